@@ -1,0 +1,87 @@
+// Feeds arbitrary bytes to the score-file syntax in memory, with no file system in the way,
+// and aborts when a planned write, applied to the bytes, does not read back as written or
+// changes another value.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "scores/IniSyntax.h"
+#include "scores/ProfileInteger.h"
+
+namespace {
+
+using namespace quenlow;
+
+constexpr std::array<const char*, 6> kSections = {"easy", "normal", "hard", "EASY", "", "x y"};
+constexpr std::array<const char*, 5> kKeys = {"name", "score", "NAME", "k", ""};
+
+void Require(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "score syntax fuzzer: %s\n", what);
+  std::abort();
+}
+
+std::optional<std::string> Read(std::string_view bytes, const char* section, const char* key) {
+  MemorySource source(bytes);
+  Lookup found = FindKey(source, CheckedName(section, "section"), CheckedName(key, "key"));
+  Require(!found.readFailed, "memory cannot fail to read");
+  if (!found.keyFound) return std::nullopt;
+  (void)ParseProfileInteger(found.value, -1);
+  return found.value;
+}
+
+std::vector<std::optional<std::string>> ReadAll(std::string_view bytes) {
+  std::vector<std::optional<std::string>> values;
+  for (const char* section : kSections)
+    for (const char* key : kKeys) values.push_back(Read(bytes, section, key));
+  return values;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  std::uint64_t hash = 1469598103934665603ull;
+  for (const char c : input) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  const std::size_t section = hash % kSections.size();
+  const std::size_t key = (hash >> 8) % kKeys.size();
+  // A plain value, so that what reads back is the value itself.
+  const std::string value = "v" + std::to_string(hash >> 40);
+
+  const auto before = ReadAll(input);
+  MemorySource current(input);
+  const std::optional<Edit> edit =
+      PlanWrite(&current, CheckedWriteNames(kSections[section], kKeys[key]), value);
+  Require(edit.has_value(), "memory cannot fail to read");
+  Require(edit->cutBegin <= edit->cutEnd && edit->cutEnd <= input.size(), "an edit out of range");
+  const std::string after = input.substr(0, edit->cutBegin) + edit->text +
+                            input.substr(edit->cutEnd);
+  const auto values = ReadAll(after);
+  std::size_t i = 0;
+  for (std::size_t s = 0; s < kSections.size(); ++s) {
+    for (std::size_t k = 0; k < kKeys.size(); ++k, ++i) {
+      if (SameName(kSections[s], kSections[section]) && SameName(kKeys[k], kKeys[key])) {
+        Require(values[i] == value, "a written value does not read back");
+      } else {
+        Require(values[i] == before[i], "a value that was not written changed");
+      }
+    }
+  }
+  (void)ParseProfileInteger(input, 0);
+  return 0;
+}
