@@ -20,7 +20,7 @@ namespace {
 // Every ordered pair of equal tiles on hard boards a third of the way through a stage: the
 // pairs a player can click, linked or not.
 struct TypicalPairs {
-  std::vector<Game> boards;
+  std::vector<Board> boards;
   std::vector<std::pair<int, CellPair>> pairs;  // board, cells
 };
 
@@ -33,13 +33,13 @@ const TypicalPairs& MakeTypicalPairs() {
       t.boards.push_back(played[std::min<std::size_t>(played.size() - 1, 21)]);
     }
     for (std::size_t b = 0; b < t.boards.size(); ++b) {
-      Game& g = t.boards[b];
+      const Board& g = t.boards[b];
       for (int x1 = 1; x1 <= 14; ++x1)
         for (int y1 = 1; y1 <= 9; ++y1)
           for (int x2 = 1; x2 <= 14; ++x2)
             for (int y2 = 1; y2 <= 9; ++y2)
-              if ((x1 != x2 || y1 != y2) && g.At(x1, y1) != 0 && g.At(x1, y1) == g.At(x2, y2))
-                t.pairs.push_back({static_cast<int>(b), {x1, y1, x2, y2}});
+              if ((x1 != x2 || y1 != y2) && g.At({x1, y1}) != 0 && g.At({x1, y1}) == g.At({x2, y2}))
+                t.pairs.push_back({static_cast<int>(b), {{x1, y1}, {x2, y2}}});
     }
     return t;
   }();
@@ -52,7 +52,7 @@ void BM_FindLinkTypical(benchmark::State& state) {
   int linked = 0;
   for (auto _ : state) {
     const auto& [b, p] = t.pairs[i];
-    linked += t.boards[b].FindLink(p.X1, p.Y1, p.X2, p.Y2).has_value();
+    linked += FindLink(t.boards[b], p).has_value();
     if (++i == t.pairs.size()) i = 0;
   }
   benchmark::DoNotOptimize(linked);
@@ -69,23 +69,21 @@ BENCHMARK(BM_FindLinkTypical);
 //   row  2:  . . . . . . . . . . . . # B      # = other tiles
 //   rows 3-9: . . . . . . . . . . . . # .
 //   found:   (1, 1) down to (1, 10), along the ring row to (14, 10), up to (14, 2)
-Game SlowestLinkBoard(SeededRandom& random) {
-  Game game(random);
-  game.ApplyPreset(Difficulty::Hard);
-  ClearGrid(game);
-  game.SetCell(1, 1, 1);
-  game.SetCell(14, 2, 1);
-  game.SetCell(14, 1, 2);
-  for (int y = 1; y <= 9; ++y) game.SetCell(13, y, 2);
-  return game;
+Board SlowestLinkBoard() {
+  Board board = Board::EmptyField(14, 9);
+  board.Set({1, 1}, 1);
+  board.Set({14, 2}, 1);
+  board.Set({14, 1}, 2);
+  for (int y = 1; y <= 9; ++y) board.Set({13, y}, 2);
+  return board;
 }
 
 void BM_FindLinkSlowest(benchmark::State& state) {
-  SeededRandom random(1);
-  Game game = SlowestLinkBoard(random);
-  Require(game.FindLink(1, 1, 14, 2) == Link{LinkShape::TwoCorners, {1, 10}, {14, 10}},
+  const Board board = SlowestLinkBoard();
+  const CellPair ends{.From = {1, 1}, .To = {14, 2}};
+  Require(FindLink(board, ends) == Link{LinkShape::TwoCorners, {1, 10}, {14, 10}},
           "the slowest link is not found on the ring row under the board");
-  for (auto _ : state) benchmark::DoNotOptimize(game.FindLink(1, 1, 14, 2));
+  for (auto _ : state) benchmark::DoNotOptimize(FindLink(board, ends));
 }
 BENCHMARK(BM_FindLinkSlowest);
 
@@ -94,7 +92,7 @@ BENCHMARK(BM_FindLinkSlowest);
 
 struct ScanCase {
   const char* name;
-  std::vector<Game> boards;
+  std::vector<Board> boards;
 };
 
 std::vector<ScanCase>& ScanCases() {
@@ -102,22 +100,23 @@ std::vector<ScanCase>& ScanCases() {
     std::vector<ScanCase> c;
     SeededRandom random(2024);
     ScanCase fullHard{"full_hard", {}};
-    for (int i = 0; i < 16; ++i) fullHard.boards.push_back(DealtHardBoard(random));
+    for (int i = 0; i < 16; ++i) fullHard.boards.push_back(DealtHardBoard(random).Board());
     c.push_back(fullHard);
-    c.push_back({"no_pair_hard", {LockedHardBoard(random)}});
+    c.push_back({"no_pair_hard", {LockedHardBoard()}});
     ScanCase played{"hard_in_play", {}};
     for (int stage : {1, 2, 5, 8})
-      for (Game& g : HardStagePlayed(random, stage)) played.boards.push_back(g);
+      for (const Board& b : HardStagePlayed(random, stage)) played.boards.push_back(b);
     c.push_back(played);
     ScanCase fullLargest{"full_largest", {}};
-    for (int i = 0; i < 4; ++i) fullLargest.boards.push_back(DealtBoard(random, 39, 29, 26));
+    for (int i = 0; i < 4; ++i)
+      fullLargest.boards.push_back(DealtBoard(random, 39, 29, 26).Board());
     c.push_back(fullLargest);
-    c.push_back({"no_pair_largest", {LockedLargestBoard(random)}});
+    c.push_back({"no_pair_largest", {LockedLargestBoard()}});
 
     // Both scans must agree on every board, or the ratio compares different work.
     for (ScanCase& sc : c)
-      for (const Game& g : sc.boards) {
-        const auto found = g.FindFirstPair();
+      for (const Board& g : sc.boards) {
+        const auto found = FindFirstPair(g);
         Require(found == LiteralScan(g), std::string(sc.name) + ": the scans disagree");
         if (std::string(sc.name).starts_with("no_pair"))
           Require(!found.has_value(), std::string(sc.name) + " holds a pair");
@@ -129,12 +128,12 @@ std::vector<ScanCase>& ScanCases() {
 
 template <bool kOurs>
 void BM_Scan(benchmark::State& state, std::size_t caseIndex) {
-  std::vector<Game> boards = ScanCases()[caseIndex].boards;
+  std::vector<Board> boards = ScanCases()[caseIndex].boards;
   std::size_t i = 0;
   for (auto _ : state) {
-    Game& g = boards[i];
+    const Board& g = boards[i];
     if constexpr (kOurs)
-      benchmark::DoNotOptimize(g.FindFirstPair());
+      benchmark::DoNotOptimize(FindFirstPair(g));
     else
       benchmark::DoNotOptimize(LiteralScan(g));
     if (++i == boards.size()) i = 0;
@@ -151,30 +150,28 @@ void BM_ShiftTiles(benchmark::State& state) {
   const int stage = static_cast<int>(state.range(0));
   SeededRandom random(static_cast<unsigned>(stage));
   std::mt19937 engine(static_cast<unsigned>(stage));
-  std::vector<Game> boards;
+  std::vector<Board> boards;
   for (int i = 0; i < 64; ++i) {
-    Game g = DealtHardBoard(random);
-    g.SetStage(stage);
+    Board g = DealtHardBoard(random).Board();
     std::uniform_int_distribution<int> col(1, 14), row(1, 9);
     const int x1 = col(engine), y1 = row(engine);
     int x2 = 0, y2 = 0;
     do {
       x2 = col(engine), y2 = row(engine);
-    } while ((x2 == x1 && y2 == y1) || g.At(x2, y2) != g.At(x1, y1));
-    g.SetCell(x1, y1, 0);
-    g.SetCell(x2, y2, 0);
+    } while ((x2 == x1 && y2 == y1) || g.At({x2, y2}) != g.At({x1, y1}));
+    g.Set({x1, y1}, 0);
+    g.Set({x2, y2}, 0);
     boards.push_back(g);
   }
-  std::vector<Board> prepared;
-  for (const Game& g : boards) prepared.push_back(g.Board());
+  const std::vector<Board> prepared = boards;
 
   double seconds = 0;
   for (auto _ : state) {
     for (std::size_t i = 0; i < boards.size(); ++i)
       for (int x = 1; x <= 14; ++x)
-        for (int y = 1; y <= 9; ++y) boards[i].SetCell(x, y, prepared[i](x, y));
+        for (int y = 1; y <= 9; ++y) boards[i](x, y) = prepared[i](x, y);
     const auto start = std::chrono::steady_clock::now();
-    for (Game& g : boards) g.ShiftTiles();
+    for (Board& g : boards) ShiftTiles(g, stage);
     const auto end = std::chrono::steady_clock::now();
     benchmark::ClobberMemory();
     const double elapsed = std::chrono::duration<double>(end - start).count();
@@ -202,8 +199,7 @@ BENCHMARK(BM_DealTilesHard);
 
 void BM_DealTilesLargest(benchmark::State& state) {
   ClockRandom random;
-  Game game(random);
-  EmptyField(game, 39, 29);
+  Game game(random, {.Board = Board::EmptyField(39, 29)});
   for (auto _ : state) {
     game.DealTiles(26);
     benchmark::ClobberMemory();

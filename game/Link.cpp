@@ -1,111 +1,105 @@
-// The link finder: can two tiles of one kind be joined by at most three straight segments
-// through empty cells (the ring around the field included), and along which path.
-
-#include <algorithm>
-
-#include "game/Game.h"
+#include "game/Link.h"
 
 namespace quenlow {
+namespace {
 
-bool Game::RowClear(int xa, int xb, int y, SegmentEnds ends) const {
-  const bool aEmpty = At(xa, y) == 0;
-  const bool bEmpty = At(xb, y) == 0;
-  if (ends == SegmentEnds::OneEmpty ? !(aEmpty || bEmpty) : !(aEmpty && bEmpty)) return false;
-  for (int x = std::min(xa, xb) + 1; x < std::max(xa, xb); ++x)
-    if (At(x, y) != 0) return false;
-  return true;
-}
+constexpr auto kOne = SegmentEnds::OneEmpty;
 
-bool Game::ColumnClear(int ya, int yb, int x, SegmentEnds ends) const {
-  const bool aEmpty = At(x, ya) == 0;
-  const bool bEmpty = At(x, yb) == 0;
-  if (ends == SegmentEnds::OneEmpty ? !(aEmpty || bEmpty) : !(aEmpty && bEmpty)) return false;
-  for (int y = std::min(ya, yb) + 1; y < std::max(ya, yb); ++y)
-    if (At(x, y) != 0) return false;
-  return true;
-}
-
-std::optional<Link> Game::StraightLink(int x1, int y1, int x2, int y2) const {
+std::optional<Link> StraightLink(const Board& board, Cell from, Cell to) {
   bool linked = false;
-  if (x1 == x2) {
+  if (from.X == to.X) {
     linked = true;
-    for (int y = std::min(y1, y2) + 1; y < std::max(y1, y2) && linked; ++y) linked = At(x1, y) == 0;
-  } else if (y1 == y2) {
+    for (int y = std::min(from.Y, to.Y) + 1; y < std::max(from.Y, to.Y) && linked; ++y)
+      linked = board.At({from.X, y}) == 0;
+  } else if (from.Y == to.Y) {
     linked = true;
-    for (int x = std::min(x1, x2) + 1; x < std::max(x1, x2) && linked; ++x) linked = At(x, y1) == 0;
+    for (int x = std::min(from.X, to.X) + 1; x < std::max(from.X, to.X) && linked; ++x)
+      linked = board.At({x, from.Y}) == 0;
   }
   if (!linked) return std::nullopt;
-  return Link{LinkShape::Straight, {x1, y1}, {x2, y2}};
+  return Link{LinkShape::Straight, from, to};
 }
 
-std::optional<Link> Game::OneCornerLink(int x1, int y1, int x2, int y2) const {
-  constexpr auto kOne = SegmentEnds::OneEmpty;
-  // Leaving the first cell along its row wins over leaving it along its column.
-  if (RowClear(x1, x2, y1, kOne) && ColumnClear(y1, y2, x2, kOne))
-    return Link{LinkShape::OneCorner, {x2, y1}, {}};
-  if (RowClear(x1, x2, y2, kOne) && ColumnClear(y1, y2, x1, kOne))
-    return Link{LinkShape::OneCorner, {x1, y2}, {}};
+std::optional<Link> OneCornerLink(const Board& board, Cell from, Cell to) {
+  // Leaving From along its row wins over leaving it along its column.
+  const Cell onFromsRow{to.X, from.Y};
+  if (SegmentClear(board, from, onFromsRow, kOne) && SegmentClear(board, onFromsRow, to, kOne))
+    return Link{LinkShape::OneCorner, onFromsRow, {}};
+  const Cell onFromsColumn{from.X, to.Y};
+  if (SegmentClear(board, onFromsColumn, to, kOne) &&
+      SegmentClear(board, from, onFromsColumn, kOne))
+    return Link{LinkShape::OneCorner, onFromsColumn, {}};
   return std::nullopt;
 }
 
-// The empty cells either side of (x, y) on its row, within the ring: every cell of
-// [lo, hi] but (x, y) itself is empty.
-void Game::RowRun(int x, int y, int& lo, int& hi) const {
-  lo = x;
-  while (lo > 0 && At(lo - 1, y) == 0) --lo;
-  hi = x;
-  while (hi < board_.Cols + 1 && At(hi + 1, y) == 0) ++hi;
+// The cells either side of a cell along its row (or column) that are empty up to the ring:
+// every cell from Low to High but the cell itself is empty.
+struct Run {
+  int Low = 0;
+  int High = 0;
+};
+
+Run RowRun(const Board& board, Cell c) {
+  Run run{c.X, c.X};
+  while (run.Low > 0 && board.At({run.Low - 1, c.Y}) == 0) --run.Low;
+  while (run.High < board.Cols + 1 && board.At({run.High + 1, c.Y}) == 0) ++run.High;
+  return run;
 }
 
-void Game::ColumnRun(int x, int y, int& lo, int& hi) const {
-  lo = y;
-  while (lo > 0 && At(x, lo - 1) == 0) --lo;
-  hi = y;
-  while (hi < board_.Rows + 1 && At(x, hi + 1) == 0) ++hi;
+Run ColumnRun(const Board& board, Cell c) {
+  Run run{c.Y, c.Y};
+  while (run.Low > 0 && board.At({c.X, run.Low - 1}) == 0) --run.Low;
+  while (run.High < board.Rows + 1 && board.At({c.X, run.High + 1}) == 0) ++run.High;
+  return run;
 }
 
-std::optional<Link> Game::FindLink(int x1, int y1, int x2, int y2) const {
-  if (At(x1, y1) == 0) return std::nullopt;
-  if (At(x1, y1) != At(x2, y2)) return std::nullopt;
-  if (x1 == x2 && y1 == y2) return std::nullopt;
+// With both cells holding tiles, the outer segments of a two-corner link are clear exactly
+// when its middle line lies within the empty runs beside both cells, so only those lines are
+// worth the middle test.
+Run Overlap(Run a, Run b) {
+  return {std::max(a.Low, b.Low), std::min(a.High, b.High)};
+}
 
-  if (auto link = StraightLink(x1, y1, x2, y2)) return link;
-  if (auto link = OneCornerLink(x1, y1, x2, y2)) return link;
-
-  // Two corners. The middle line is tried leftwards from the second cell's column, then
-  // rightwards; after that upwards from the first cell's row, then downwards. With both cells
-  // holding tiles, the outer segments are clear exactly when the middle line lies within the
-  // empty runs beside both cells, so only those lines are worth the middle test.
-  int lo1, hi1, lo2, hi2;
-  RowRun(x1, y1, lo1, hi1);
-  RowRun(x2, y2, lo2, hi2);
-  int lo = std::max(lo1, lo2);
-  int hi = std::min(hi1, hi2);
+// The middle line is tried leftwards from To's column, then rightwards; after that upwards
+// from From's row, then downwards.
+std::optional<Link> TwoCornerLink(const Board& board, Cell from, Cell to) {
   const auto viaColumn = [&](int n) -> std::optional<Link> {
-    if (n != x1 && n != x2 && ColumnClear(y1, y2, n, SegmentEnds::BothEmpty))
-      return Link{LinkShape::TwoCorners, {n, y1}, {n, y2}};
+    const Cell c1{n, from.Y}, c2{n, to.Y};
+    if (n != from.X && n != to.X && SegmentClear(board, c1, c2, SegmentEnds::BothEmpty))
+      return Link{LinkShape::TwoCorners, c1, c2};
     return std::nullopt;
   };
-  for (int n = std::min(x2, hi); n >= lo; --n)
+  const Run columns = Overlap(RowRun(board, from), RowRun(board, to));
+  for (int n = std::min(to.X, columns.High); n >= columns.Low; --n)
     if (auto link = viaColumn(n)) return link;
-  for (int n = std::max(x2, lo); n <= hi; ++n)
+  for (int n = std::max(to.X, columns.Low); n <= columns.High; ++n)
     if (auto link = viaColumn(n)) return link;
 
-  ColumnRun(x1, y1, lo1, hi1);
-  ColumnRun(x2, y2, lo2, hi2);
-  lo = std::max(lo1, lo2);
-  hi = std::min(hi1, hi2);
   const auto viaRow = [&](int n) -> std::optional<Link> {
-    if (n != y1 && n != y2 && RowClear(x1, x2, n, SegmentEnds::BothEmpty))
-      return Link{LinkShape::TwoCorners, {x1, n}, {x2, n}};
+    const Cell c1{from.X, n}, c2{to.X, n};
+    if (n != from.Y && n != to.Y && SegmentClear(board, c1, c2, SegmentEnds::BothEmpty))
+      return Link{LinkShape::TwoCorners, c1, c2};
     return std::nullopt;
   };
-  for (int n = std::min(y1, hi); n >= lo; --n)
+  const Run rows = Overlap(ColumnRun(board, from), ColumnRun(board, to));
+  for (int n = std::min(from.Y, rows.High); n >= rows.Low; --n)
     if (auto link = viaRow(n)) return link;
-  for (int n = std::max(y1, lo); n <= hi; ++n)
+  for (int n = std::max(from.Y, rows.Low); n <= rows.High; ++n)
     if (auto link = viaRow(n)) return link;
-
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Link> FindLink(const Board& board, const CellPair& ends) {
+  const Cell from = ends.From, to = ends.To;
+  if (board.At(from) == 0) return std::nullopt;
+  if (board.At(from) != board.At(to)) return std::nullopt;
+  if (from == to) return std::nullopt;
+
+  if (auto link = StraightLink(board, from, to)) return link;
+  if (auto link = OneCornerLink(board, from, to)) return link;
+  return TwoCornerLink(board, from, to);
 }
 
 }  // namespace quenlow

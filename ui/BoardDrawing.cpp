@@ -8,17 +8,20 @@ CellRect CellRectangle(const BoardLayout& layout, int x, int y) {
   return {left, top, left + layout.CellW, top + layout.CellH};
 }
 
-void CellCentre(const BoardLayout& layout, int x, int y, int& px, int& py) {
+Point CellCentre(const BoardLayout& layout, Cell cell) {
   // '/' drops the remainder, as the game's formula asks.
-  px = layout.OriginX + x * layout.CellW - layout.CellW / 2;
-  py = layout.OriginY + y * layout.CellH - layout.CellH / 2;
+  return {layout.OriginX + cell.X * layout.CellW - layout.CellW / 2,
+          layout.OriginY + cell.Y * layout.CellH - layout.CellH / 2};
 }
 
-void PixelToCell(const BoardLayout& layout, int& X, int& Y) {
-  // The division drops the remainder (towards zero); the callers pass only pixels of the
-  // playing field, where that is the same as rounding down.
-  X = (X - layout.OriginX) / layout.CellW + 1;
-  Y = (Y - layout.OriginY) / layout.CellH + 1;
+std::optional<Cell> PixelToCell(const BoardLayout& layout, const Board& board, Point pixel) {
+  const int dx = pixel.X - layout.OriginX;
+  const int dy = pixel.Y - layout.OriginY;
+  // Checked before dividing: the division drops the remainder towards zero, which would put
+  // the pixels just left of or above the field into its first column or row.
+  if (dx < 0 || dy < 0 || dx >= board.Cols * layout.CellW || dy >= board.Rows * layout.CellH)
+    return std::nullopt;
+  return Cell{dx / layout.CellW + 1, dy / layout.CellH + 1};
 }
 
 std::string LevelText(int stage) {
@@ -38,7 +41,7 @@ void BoardDrawing::DrawBoard() {
   const quenlow::Board& board = game_.Board();
   for (int x = 1; x <= board.Cols; ++x) {
     for (int y = 1; y <= board.Rows; ++y) {
-      const TileKind kind = game_.At(x, y);
+      const TileKind kind = board.At({x, y});
       if (kind < 0 || kind >= static_cast<TileKind>(tiles_.size())) continue;  // no picture
       const CellRect cell = CellRectangle(layout, x, y);
       picture_.StretchCopy(tiles_[static_cast<std::size_t>(kind)], cell.Left, cell.Top, cell.Right,
@@ -66,21 +69,16 @@ void BoardDrawing::MarkCell(int x, int y, Mark mark) {
   picture_.Rectangle(cell.Left, cell.Top, cell.Right, cell.Bottom);
 }
 
-void BoardDrawing::DrawLink(int x1, int y1, int x2, int y2, const Link& link) {
+void BoardDrawing::DrawLink(const CellPair& ends, const Link& link) {
   const BoardLayout layout = Layout();
   picture_.penColor = kYellow;
   picture_.penWidth = 4;
   picture_.penMode = PenMode::Copy;
 
-  const auto centre = [&](int x, int y) {
-    Cell p;
-    CellCentre(layout, x, y, p.X, p.Y);
-    return p;
-  };
-  const Cell p1 = centre(x1, y1), p2 = centre(x2, y2);
-  const Cell c1 = centre(link.Corner1.X, link.Corner1.Y);
-  const Cell c2 = centre(link.Corner2.X, link.Corner2.Y);
-  const auto line = [&](Cell a, Cell b) { picture_.Line(a.X, a.Y, b.X, b.Y); };
+  const Point p1 = CellCentre(layout, ends.From), p2 = CellCentre(layout, ends.To);
+  const Point c1 = CellCentre(layout, link.Corner1);
+  const Point c2 = CellCentre(layout, link.Corner2);
+  const auto line = [&](Point a, Point b) { picture_.Line(a.X, a.Y, b.X, b.Y); };
   switch (link.Shape) {
     case LinkShape::Straight:
       line(c1, c2);

@@ -3,6 +3,7 @@
 // turns picture pixels into cells.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/Game.h"
@@ -49,8 +50,8 @@ class BoardDrawing {
   // Black over the whole picture, then the picture of every cell of the playing field.
   void DrawBoard();
   void MarkCell(int x, int y, Mark mark);
-  // The path of the link between these two cells, in the order they were given to FindLink.
-  void DrawLink(int x1, int y1, int x2, int y2, const Link& link);
+  // The path of the link between the two cells it was found for.
+  void DrawLink(const CellPair& ends, const Link& link);
 
   const BoardPicture& Picture() const { return picture_; }
   BoardLayout Layout() const { return LayoutOf(game_.State().Difficulty); }
@@ -66,9 +67,16 @@ struct CellRect {
   friend bool operator==(const CellRect&, const CellRect&) = default;
 };
 CellRect CellRectangle(const BoardLayout& layout, int x, int y);
-void CellCentre(const BoardLayout& layout, int x, int y, int& px, int& py);
-// Replaces the pixel (X, Y) by the column and row of the cell under it.
-void PixelToCell(const BoardLayout& layout, int& X, int& Y);
+
+// A pixel of the board picture, in the game's coordinates.
+struct Point {
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+Point CellCentre(const BoardLayout& layout, Cell cell);
+// The cell of the board's field under the pixel; nothing for a pixel outside the field.
+std::optional<Cell> PixelToCell(const BoardLayout& layout, const Board& board, Point pixel);
 
 // "第", the stage, "关：" and the stage's name (UTF-8).
 std::string LevelText(int stage);

@@ -54,15 +54,13 @@ void PlayFlow::BoardPress(int x, int y) {
     // take presses too.
     if (busy_ > 0 || paused_ || !boardEnabled_) return;
 
+    // The field's first pixel column and row take no presses either.
     const BoardLayout layout = drawing_.Layout();
-    const int right = layout.OriginX + game_.Board().Cols * layout.CellW;
-    const int bottom = layout.OriginY + game_.Board().Rows * layout.CellH;
-    if (!(layout.OriginX < x && x < right && layout.OriginY < y && y < bottom)) return;
-
-    int cellX = x;
-    int cellY = y;
-    PixelToCell(layout, cellX, cellY);
-    const bool onTile = game_.At(cellX, cellY) != 0;
+    const auto cell = PixelToCell(layout, game_.Board(), {x, y});
+    if (!cell || x == layout.OriginX || y == layout.OriginY) return;
+    const int cellX = cell->X;
+    const int cellY = cell->Y;
+    const bool onTile = game_.Board().At(*cell) != 0;
 
     // Whatever happens below, a completed second press leaves nothing picked.
     OnExit endPick([this] {
@@ -76,8 +74,10 @@ void PlayFlow::BoardPress(int x, int y) {
       pick_.Y = cellY;
     }
     if (pick_.Count == 2 && onTile) {
-      if (const auto link = game_.FindLink(cellX, cellY, pick_.X, pick_.Y)) {
-        RemovalSequence({{cellX, cellY, pick_.X, pick_.Y}, *link}, kByPlayer);
+      // The path runs from the tile pressed now to the one picked before.
+      const CellPair ends{.From = *cell, .To = {pick_.X, pick_.Y}};
+      if (const auto link = FindLink(game_.Board(), ends)) {
+        RemovalSequence({ends, *link}, kByPlayer);
       } else {
         drawing_.MarkCell(pick_.X, pick_.Y, Mark::Pick);
       }
@@ -155,7 +155,7 @@ void PlayFlow::StartGame(Difficulty difficulty) {
 }
 
 void PlayFlow::RemoveOnePair() {
-  if (const auto pair = game_.FindFirstPair()) {
+  if (const auto pair = FindFirstPair(game_.Board())) {
     RemovalSequence(*pair, kAutomatic);
     return;
   }
@@ -164,13 +164,13 @@ void PlayFlow::RemoveOnePair() {
 }
 
 bool PlayFlow::PairLeft() const {
-  return game_.FindFirstPair().has_value();
+  return FindFirstPair(game_.Board()).has_value();
 }
 
 void PlayFlow::ShowHint() {
-  if (const auto pair = game_.FindFirstPair()) {
-    drawing_.MarkCell(pair->Cells.X1, pair->Cells.Y1, Mark::Hint);
-    drawing_.MarkCell(pair->Cells.X2, pair->Cells.Y2, Mark::Hint);
+  if (const auto pair = FindFirstPair(game_.Board())) {
+    drawing_.MarkCell(pair->Cells.From.X, pair->Cells.From.Y, Mark::Hint);
+    drawing_.MarkCell(pair->Cells.To.X, pair->Cells.To.Y, Mark::Hint);
   } else {
     screen_.ShowMessage(kNoPairText);
   }
@@ -209,9 +209,9 @@ void PlayFlow::RemovalSequence(const LinkedPair& pair, const RemovalKind& kind) 
   const int timeBonus = kind.playersPace ? preset.TimeBonus : kind.timeBonus;
   const int points = kind.playersPace ? preset.PairPoints : 0;
 
-  drawing_.MarkCell(cells.X1, cells.Y1, kind.mark);
-  if (kind.marksBothCells) drawing_.MarkCell(cells.X2, cells.Y2, kind.mark);
-  drawing_.DrawLink(cells.X1, cells.Y1, cells.X2, cells.Y2, pair.Link);
+  drawing_.MarkCell(cells.From.X, cells.From.Y, kind.mark);
+  if (kind.marksBothCells) drawing_.MarkCell(cells.To.X, cells.To.Y, kind.mark);
+  drawing_.DrawLink(cells, pair.Link);
   game_.TakePair(cells, points);
   screen_.RepaintBoard();
   screen_.Wait(pauseMs);

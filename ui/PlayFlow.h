@@ -71,7 +71,7 @@ class PlayFlow {
   // The two ways a pair leaves the board.
   struct RemovalKind {
     Mark mark;              // how the pair is shown while it goes
-    bool marksBothCells;    // else only the first: the player's pick is marked already
+    bool marksBothCells;    // else only From: the player's pick (To) is marked already
     bool playersPace;       // the preset's pause, time bonus and points, and the score label
     int pauseMs;            // otherwise this pause
     int timeBonus;          // and this much time, and no points

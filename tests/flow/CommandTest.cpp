@@ -22,7 +22,7 @@ TEST_F(FlowCommandTest, AutomaticRemovalTakesTheFirstPairAndKeepsThePick) {
     EXPECT_TRUE(ShownHinted(1, 1, 1));
     EXPECT_TRUE(ShownHinted(2, 1, 1));
     EXPECT_EQ(picture.Pixel(120, 125), kYellow);
-    EXPECT_EQ(game.At(1, 1), 0);
+    EXPECT_EQ(game.Board().At({1, 1}), 0);
     EXPECT_EQ(State().Remaining, 2);
   };
   flow.RemovePairCommand();
@@ -30,8 +30,8 @@ TEST_F(FlowCommandTest, AutomaticRemovalTakesTheFirstPairAndKeepsThePick) {
   screen.onRepaint = nullptr;
 
   EXPECT_EQ(screen.IndexOf("wait:200"), screen.IndexOf("repaint") + 1);
-  EXPECT_EQ(game.At(1, 1), 0);
-  EXPECT_EQ(game.At(2, 1), 0);
+  EXPECT_EQ(game.Board().At({1, 1}), 0);
+  EXPECT_EQ(game.Board().At({2, 1}), 0);
   EXPECT_EQ(State().Remaining, 2);
   EXPECT_EQ(flow.GaugeValue(), 50);
   EXPECT_EQ(flow.GaugeColour(), GaugeColor::Yellow);
@@ -66,7 +66,8 @@ TEST_F(FlowCommandTest, AutomaticRemovalWithoutAPairShufflesThreeTimes) {
   EXPECT_EQ(screen.log, std::vector<std::string>{"message:没有可提示的方块"});
   EXPECT_EQ(random.reseeds - reseeds, 3);
   EXPECT_EQ(State().Remaining, 4);
-  for (const auto& [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}}) EXPECT_NE(game.At(x, y), 0);
+  for (const auto& [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}})
+    EXPECT_NE(game.Board().At({x, y}), 0);
   ExpectSound();
 }
 

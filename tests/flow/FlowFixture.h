@@ -23,6 +23,7 @@
 #include "ui/BoardPicture.h"
 #include "ui/PlayFlow.h"
 #include "ui/Screen.h"
+#include "tests/support/BoardSetup.h"
 #include "tests/support/Printing.h"
 #include "tests/support/TempFolder.h"
 
@@ -213,25 +214,26 @@ class FlowTest : public ::testing::Test {
   // 'a'..'z' the kinds 1..26; the first string is row 1, its first character column 1.
   // Remaining is set to match and the board is drawn.
   void Lay(const std::vector<std::string>& rows) {
-    const Board& board = game.Board();
-    for (int x = 0; x <= board.Cols + 1; ++x) {
-      for (int y = 0; y <= board.Rows + 1; ++y) game.SetCell(x, y, 0);
-    }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      for (std::size_t c = 0; c < rows[r].size(); ++c) {
-        if (rows[r][c] == '.') continue;
-        game.SetCell(static_cast<int>(c) + 1, static_cast<int>(r) + 1, rows[r][c] - 'a' + 1);
-      }
-    }
-    game.CountTiles();
+    Position position = PositionOf(game);
+    LayRows(position.Board, rows);
+    game = Game(random, position);
     drawing.DrawBoard();
+  }
+  // The game taken up again where it stands, with another score or stage.
+  void SetScore(int score) {
+    Position position = PositionOf(game);
+    position.Score = score;
+    game = Game(random, position);
+  }
+  void SetStage(int stage) {
+    Position position = PositionOf(game);
+    position.Stage = stage;
+    game = Game(random, position);
   }
 
   void PressCell(int x, int y) {
-    int px = 0;
-    int py = 0;
-    CellCentre(Layout(), x, y, px, py);
-    flow.BoardPress(px, py);
+    const Point centre = CellCentre(Layout(), {x, y});
+    flow.BoardPress(centre.X, centre.Y);
   }
 
   // Ticks until the time bar shows the given value (from above).
@@ -245,9 +247,11 @@ class FlowTest : public ::testing::Test {
     const CellRect r = CellRectangle(Layout(), x, y);
     return picture.Pixel(r.Left + 3, r.Top + 3);
   }
-  bool ShownPlain(int x, int y) const { return CornerPixel(x, y) == TileColour(game.At(x, y)); }
+  bool ShownPlain(int x, int y) const {
+    return CornerPixel(x, y) == TileColour(game.Board().At({x, y}));
+  }
   bool ShownInverted(int x, int y) const {
-    return CornerPixel(x, y) == 15 - TileColour(game.At(x, y));
+    return CornerPixel(x, y) == 15 - TileColour(game.Board().At({x, y}));
   }
 
   // The hint mark: the cell's one-pixel frame as drawn, and some of the pixels inside
@@ -271,7 +275,7 @@ class FlowTest : public ::testing::Test {
   int TilesOnField() const {
     int n = 0;
     for (int x = 1; x <= game.Board().Cols; ++x) {
-      for (int y = 1; y <= game.Board().Rows; ++y) n += game.At(x, y) != 0 ? 1 : 0;
+      for (int y = 1; y <= game.Board().Rows; ++y) n += game.Board().At({x, y}) != 0 ? 1 : 0;
     }
     return n;
   }
@@ -279,7 +283,7 @@ class FlowTest : public ::testing::Test {
   std::vector<TileKind> Field() const {
     std::vector<TileKind> cells;
     for (int x = 1; x <= game.Board().Cols; ++x) {
-      for (int y = 1; y <= game.Board().Rows; ++y) cells.push_back(game.At(x, y));
+      for (int y = 1; y <= game.Board().Rows; ++y) cells.push_back(game.Board().At({x, y}));
     }
     return cells;
   }
@@ -296,7 +300,7 @@ class FlowTest : public ::testing::Test {
     std::array<int, 27> counts{};
     for (int x = 1; x <= s.Cols; ++x) {
       for (int y = 1; y <= s.Rows; ++y) {
-        const TileKind kind = game.At(x, y);
+        const TileKind kind = game.Board().At({x, y});
         ASSERT_GE(kind, 0);
         ASSERT_LE(kind, 26);
         ++counts[static_cast<std::size_t>(kind)];

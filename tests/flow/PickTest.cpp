@@ -164,8 +164,8 @@ TEST_F(FlowPickTest, RemovalShowsThePathThenTakesThePairAway) {
     EXPECT_EQ(CornerPixel(1, 1), invertedA);
     EXPECT_EQ(CornerPixel(2, 1), invertedA);
     EXPECT_EQ(picture.Pixel(120, 125), kYellow);
-    EXPECT_EQ(game.At(1, 1), 0);
-    EXPECT_EQ(game.At(2, 1), 0);
+    EXPECT_EQ(game.Board().At({1, 1}), 0);
+    EXPECT_EQ(game.Board().At({2, 1}), 0);
     EXPECT_EQ(State().Remaining, 4);
     EXPECT_EQ(screen.scoreText, "0");
   };
@@ -245,16 +245,16 @@ TEST_F(FlowPickTest, ADeadlockAsksWhetherToShuffle) {
     // The shuffle only moves tiles between occupied cells; No leaves them where they were.
     std::array<int, 27> counts{};
     for (const auto& [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}, {2, 2}}) {
-      ASSERT_NE(game.At(x, y), 0);
-      ++counts[static_cast<std::size_t>(game.At(x, y))];
+      ASSERT_NE(game.Board().At({x, y}), 0);
+      ++counts[static_cast<std::size_t>(game.Board().At({x, y}))];
     }
     EXPECT_EQ(counts[2], 2);
     EXPECT_EQ(counts[3], 2);
     if (!yes) {
-      EXPECT_EQ(game.At(1, 1), 2);
-      EXPECT_EQ(game.At(2, 1), 3);
-      EXPECT_EQ(game.At(1, 2), 3);
-      EXPECT_EQ(game.At(2, 2), 2);
+      EXPECT_EQ(game.Board().At({1, 1}), 2);
+      EXPECT_EQ(game.Board().At({2, 1}), 3);
+      EXPECT_EQ(game.Board().At({1, 2}), 3);
+      EXPECT_EQ(game.Board().At({2, 2}), 2);
     }
     ExpectSound();
 
@@ -283,8 +283,8 @@ TEST_F(FlowPickTest, TheLastPairClearsTheStage) {
     SCOPED_TRACE(::testing::Message() << "stage " << c.stage << (c.byPlayer ? " player" : " auto"));
     flow.StartGame(Difficulty::Normal);
     TickTo(40);
-    game.SetStage(c.stage);
-    game.SetScore(1000);
+    SetStage(c.stage);
+    SetScore(1000);
     Lay({".............", "......a......", "......a......"});
     screen.log.clear();
     bool inBox = false;
@@ -351,11 +351,11 @@ TEST_F(FlowPickTest, AShuffleKeepsThePickPending) {
     EXPECT_EQ(std::pair(flow.CurrentPick().X, flow.CurrentPick().Y), std::pair(1, 1));
     EXPECT_TRUE(ShownPlain(1, 1));  // the redraw took the inversion away
 
-    const TileKind atPick = game.At(1, 1);
+    const TileKind atPick = game.Board().At({1, 1});
     ASSERT_NE(atPick, 0);
     std::pair<int, int> target{0, 0};
     for (const auto& [x, y] : {std::pair{2, 1}, {1, 3}, {2, 3}}) {
-      if ((game.At(x, y) == atPick) == sameKind) target = {x, y};
+      if ((game.Board().At({x, y}) == atPick) == sameKind) target = {x, y};
     }
     ASSERT_NE(target.first, 0);
     PressCell(target.first, target.second);

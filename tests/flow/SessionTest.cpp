@@ -62,11 +62,11 @@ class FlowSessionTest : public FlowTest, public ::testing::WithParamInterface<in
   }
 
   void PressAPair() {
-    const auto pair = game.FindFirstPair();
+    const auto pair = FindFirstPair(game.Board());
     if (!pair || !flow.BoardEnabled() || flow.Paused()) return PressSomeCell();
-    PressCell(pair->Cells.X1, pair->Cells.Y1);
+    PressCell(pair->Cells.From.X, pair->Cells.From.Y);
     ExpectSound("first of a pair");
-    PressCell(pair->Cells.X2, pair->Cells.Y2);
+    PressCell(pair->Cells.To.X, pair->Cells.To.Y);
   }
 
   struct Event {

@@ -73,7 +73,7 @@ TEST_F(FlowTimeTest, TheLastTickEndsTheGame) {
 
 TEST_F(FlowTimeTest, ResumingAfterTimeUpEndsTheGameAgainWithoutANewRecord) {
   flow.StartGame(Difficulty::Easy);
-  game.SetScore(150);
+  SetScore(150);
   screen.names = {kPlayer};
   TickTo(0);
   ASSERT_EQ(records.BestScore[1], 150);
@@ -110,7 +110,7 @@ TEST_F(FlowTimeTest, RecordCheckAtTimeUp) {
     records.BestScore[1] = c.bestScore;
     records.BestName[1] = c.bestName;
     flow.StartGame(Difficulty::Easy);
-    game.SetScore(c.score);
+    SetScore(c.score);
     screen.names = c.answer;
     screen.log.clear();
     TickTo(0);
@@ -148,7 +148,7 @@ TEST_F(FlowTimeTest, EachDifficultySavesAndShowsInItsOwnOrder) {
     records.BestScore = {0, 10, 20, 30};
     flow.StartGame(static_cast<Difficulty>(c.difficulty));
     const int score = 1000 + 50 * c.difficulty;
-    game.SetScore(score);
+    SetScore(score);
     screen.names = {kPlayer};
     bool shown = false;
     screen.onLeaderboard = [&] {
@@ -186,7 +186,7 @@ TEST_F(FlowTimeTest, ARefusedSaveIsReportedAndTheGameGoesOn) {
     records.LoadRecords();
     ASSERT_EQ(records.BestScore[1], 10);
     flow.StartGame(static_cast<Difficulty>(d));
-    game.SetScore(500);
+    SetScore(500);
     screen.names = {kPlayer};
     screen.log.clear();
     TickTo(0);
@@ -291,7 +291,7 @@ TEST_F(FlowTimeTest, TimeUpInsideTheShuffleQuestion) {
 
 TEST_F(FlowTimeTest, TimeUpInsideTheHelpMessage) {
   flow.StartGame(Difficulty::Hard);
-  game.SetScore(200);
+  SetScore(200);
   screen.names = {kPlayer};
   screen.insideBox = [&] {
     if (screen.boxDepth == 1) TickUntilStopped(flow, screen);

@@ -16,7 +16,7 @@ namespace {
 
 using testing::LitterBeyondRing;
 using testing::LowestRandom;
-using testing::MakeField;
+using testing::PositionOf;
 using testing::RecordingRandom;
 using testing::RingEmpty;
 using testing::SeededRandom;
@@ -34,11 +34,9 @@ constexpr PresetRow kPresetRows[] = {
 
 
 TEST(At, ReadsOnlyTheFieldAndItsRing) {
-  SeededRandom random(1);
-  Game game(random);
-  MakeField(game, 12, 7);
+  Board board = Board::EmptyField(12, 7);
   for (int x = 0; x < kGridCols; ++x)
-    for (int y = 0; y < kGridRows; ++y) game.SetCell(x, y, 5);
+    for (int y = 0; y < kGridRows; ++y) board.Set({x, y}, 5);
 
   struct Case {
     int x, y;
@@ -50,29 +48,47 @@ TEST(At, ReadsOnlyTheFieldAndItsRing) {
       {40, 30, 0}, {41, 0, 0}, {0, 31, 0}, {1000, 2, 0}, {2, -1000, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(game.At(c.x, c.y), c.expected) << "cell (" << c.x << ", " << c.y << ")";
+    EXPECT_EQ(board.At({c.x, c.y}), c.expected) << "cell (" << c.x << ", " << c.y << ")";
 }
 
-TEST(LayField, KeepsTheFieldAndItsRingInsideTheGrid) {
-  SeededRandom random(1);
-  Game game(random);
-  MakeField(game, 40, 30);
-  EXPECT_EQ(game.Board().Cols, kMaxFieldCols);
-  EXPECT_EQ(game.Board().Rows, kMaxFieldRows);
-  game.SetCell(kGridCols - 1, kGridRows - 1, 3);  // the far corner of the ring
-  EXPECT_EQ(game.At(kGridCols - 1, kGridRows - 1), 3);
-  EXPECT_EQ(game.At(kGridCols, kGridRows - 1), 0);
-  EXPECT_EQ(game.At(kGridCols - 1, kGridRows), 0);
+TEST(EmptyField, KeepsTheFieldAndItsRingInsideTheGrid) {
+  Board board = Board::EmptyField(40, 30);
+  EXPECT_EQ(board.Cols, kMaxFieldCols);
+  EXPECT_EQ(board.Rows, kMaxFieldRows);
+  board.Set({kGridCols - 1, kGridRows - 1}, 3);  // the far corner of the ring
+  EXPECT_EQ(board.At({kGridCols - 1, kGridRows - 1}), 3);
+  EXPECT_EQ(board.At({kGridCols, kGridRows - 1}), 0);
+  EXPECT_EQ(board.At({kGridCols - 1, kGridRows}), 0);
 }
 
-TEST(SetCell, IgnoresCellsOutsideTheGrid) {
-  SeededRandom random(1);
-  Game game(random);
-  MakeField(game, 12, 7);
-  const Board before = game.Board();
+TEST(Set, IgnoresCellsOutsideTheGrid) {
+  Board board = Board::EmptyField(12, 7);
+  const Board before = board;
   for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {41, 0}, {0, 31}, {41, 31}, {-5, 99}})
-    game.SetCell(x, y, 7);
-  EXPECT_EQ(game.Board().Cells, before.Cells);
+    board.Set({x, y}, 7);
+  EXPECT_EQ(board.Cells, before.Cells);
+}
+
+TEST(GameAtAPosition, CountsTheTilesOnItsFieldAndKeepsItsFieldInsideTheGrid) {
+  SeededRandom random(1);
+  Board board = Board::EmptyField(12, 7);
+  LitterBeyondRing(board, 4);  // not on the field: not counted
+  board.Set({1, 1}, 2);
+  board.Set({12, 7}, 2);
+  board.Set({5, 3}, 9);
+  const Game game(random, {Difficulty::Easy, 4, 650, board});
+  EXPECT_EQ(game.State().Difficulty, Difficulty::Easy);
+  EXPECT_EQ(game.State().Stage, 4);
+  EXPECT_EQ(game.State().Score, 650);
+  EXPECT_EQ(game.State().Remaining, 3);
+  EXPECT_EQ(game.Board().Cells, board.Cells);
+
+  Board tooBig;
+  tooBig.Cols = 1000;
+  tooBig.Rows = -3;
+  const Game cut(random, {Difficulty::None, 1, 0, tooBig});
+  EXPECT_EQ(cut.Board().Cols, kMaxFieldCols);
+  EXPECT_EQ(cut.Board().Rows, 0);
 }
 
 TEST(ApplyPreset, StartsAGameOfTheDifficultyOnItsField) {
@@ -96,11 +112,10 @@ TEST(ApplyPreset, StartsAGameOfTheDifficultyOnItsField) {
 
 TEST(ApplyPreset, NormalAfterAHardGameResetsTheGameButNotTheBoard) {
   SeededRandom random(1);
-  Game game(random);
-  game.ApplyPreset(Difficulty::Hard);
-  game.DealTiles();
-  game.SetStage(7);
-  game.SetScore(4350);
+  Game dealt(random);
+  dealt.ApplyPreset(Difficulty::Hard);
+  dealt.DealTiles();
+  Game game(random, {Difficulty::Hard, 7, 4350, dealt.Board()});
   const Board board = game.Board();
 
   game.ApplyPreset(Difficulty::Normal);
@@ -116,7 +131,9 @@ TEST(ApplyPreset, LeavesTheGameAloneWithoutADifficulty) {
   SeededRandom random(1);
   Game game(random);
   game.ApplyPreset(Difficulty::Easy);
-  game.SetScore(300);
+  Position scored = PositionOf(game);
+  scored.Score = 300;
+  game = Game(random, scored);
   game.ApplyPreset(Difficulty::None);
   EXPECT_EQ(game.State().Difficulty, Difficulty::Easy);
   EXPECT_EQ(game.Board().Cols, 12);
@@ -132,7 +149,7 @@ TEST(DealTiles, DealsEveryKindEquallyOftenAndKeepsTheRingEmpty) {
       game.DealTiles();
       std::map<TileKind, int> counts;
       for (int x = 1; x <= row.cols; ++x)
-        for (int y = 1; y <= row.rows; ++y) ++counts[game.At(x, y)];
+        for (int y = 1; y <= row.rows; ++y) ++counts[game.Board().At({x, y})];
       ASSERT_EQ(counts.size(), static_cast<std::size_t>(row.kinds))
           << "difficulty " << row.difficulty;
       for (const auto& [kind, count] : counts) {
@@ -140,7 +157,7 @@ TEST(DealTiles, DealsEveryKindEquallyOftenAndKeepsTheRingEmpty) {
         EXPECT_LE(kind, row.kinds);
         EXPECT_EQ(count, row.copiesOfEachKind) << "kind " << kind;
       }
-      EXPECT_TRUE(RingEmpty(game));
+      EXPECT_TRUE(RingEmpty(game.Board()));
       EXPECT_EQ(game.State().Remaining, row.cols * row.rows);
     }
   }
@@ -198,7 +215,7 @@ TEST(DealTiles, WithTheLowestDrawsSwapsEveryCellWithTheFirstInTurn) {
       for (int y = 1; y <= row.rows; ++y) {
         const int index = (x - 1) * row.rows + (y - 1);
         const TileKind expected = index == 0 ? fillValue(cells - 1) : fillValue(index - 1);
-        ASSERT_EQ(game.At(x, y), expected)
+        ASSERT_EQ(game.Board().At({x, y}), expected)
             << "difficulty " << row.difficulty << ", cell (" << x << ", " << y << ")";
       }
     EXPECT_EQ(random.reseeds, 1);
@@ -222,7 +239,7 @@ TEST(DealTiles, ReseedsOnceAndDrawsColumnThenRowForEveryCell) {
     }
     EXPECT_EQ(random.calls, expected) << "difficulty " << row.difficulty;
     // The highest targets the draws allow still lie inside the field.
-    EXPECT_TRUE(RingEmpty(game));
+    EXPECT_TRUE(RingEmpty(game.Board()));
   }
 }
 
@@ -232,11 +249,13 @@ TEST(DealTiles, WritesOnlyTheFieldAndItsRingAfterABiggerGame) {
   game.ApplyPreset(Difficulty::Hard);
   game.DealTiles();
   game.ApplyPreset(Difficulty::Easy);
-  LitterBeyondRing(game, 99);
-  for (int x = 0; x <= 13; ++x) game.SetCell(x, 8, 42);  // a stale tile in the new ring
+  Board left = game.Board();
+  LitterBeyondRing(left, 99);
+  for (int x = 0; x <= 13; ++x) left.Set({x, 8}, 42);  // a stale tile in the new ring
+  game = Game(random, {Difficulty::Easy, 1, 0, left});
   game.DealTiles();
 
-  EXPECT_TRUE(RingEmpty(game));
+  EXPECT_TRUE(RingEmpty(game.Board()));
   int dealt = 0;
   for (int x = 0; x < kGridCols; ++x)
     for (int y = 0; y < kGridRows; ++y) {
@@ -262,33 +281,35 @@ TEST(DealTiles, IgnoresASourceThatDrawsOutOfRange) {
   Game game(random);
   game.ApplyPreset(Difficulty::Easy);
   game.DealTiles();
-  EXPECT_TRUE(RingEmpty(game));
-  EXPECT_EQ(testing::CountFieldTiles(game), 84);
+  EXPECT_TRUE(RingEmpty(game.Board()));
+  EXPECT_EQ(game.Board().CountTiles(), 84);
 }
 
 TEST(TakePair, EmptiesBothCellsCountsThemOffAndScores) {
   SeededRandom random(3);
-  Game game(random);
-  game.ApplyPreset(Difficulty::Easy);
-  game.DealTiles();
-  game.SetScore(100);
+  Game dealt(random);
+  dealt.ApplyPreset(Difficulty::Easy);
+  dealt.DealTiles();
+  Game game(random, {Difficulty::Easy, 1, 100, dealt.Board()});
   const Board before = game.Board();
-  game.TakePair({2, 3, 7, 5}, 50);
-  EXPECT_EQ(game.At(2, 3), 0);
-  EXPECT_EQ(game.At(7, 5), 0);
+  game.TakePair({.From = {2, 3}, .To = {7, 5}}, 50);
+  EXPECT_EQ(game.Board().At({2, 3}), 0);
+  EXPECT_EQ(game.Board().At({7, 5}), 0);
   EXPECT_EQ(game.State().Remaining, 82);
   EXPECT_EQ(game.State().Score, 150);
-  EXPECT_EQ(testing::CountFieldTiles(game), 82);
+  EXPECT_EQ(game.Board().CountTiles(), 82);
   for (int x = 1; x <= 12; ++x)
     for (int y = 1; y <= 7; ++y)
       if (!(x == 2 && y == 3) && !(x == 7 && y == 5)) {
-        ASSERT_EQ(game.At(x, y), before(x, y));
+        ASSERT_EQ(game.Board().At({x, y}), before(x, y));
       }
 
-  game.TakePair({1, 1, 1, 2}, 0);  // the automatic removal scores nothing
+  game.TakePair({{1, 1}, {1, 2}}, 0);  // the automatic removal scores nothing
   EXPECT_EQ(game.State().Score, 150);
-  game.SetScore(std::numeric_limits<std::int32_t>::max() - 10);
-  game.TakePair({3, 1, 3, 2}, 50);  // a score that has run for ever sticks at the top
+  Position nearTheTop = PositionOf(game);
+  nearTheTop.Score = std::numeric_limits<std::int32_t>::max() - 10;
+  game = Game(random, nearTheTop);
+  game.TakePair({{3, 1}, {3, 2}}, 50);  // a score that has run for ever sticks at the top
   EXPECT_EQ(game.State().Score, std::numeric_limits<std::int32_t>::max());
 }
 
@@ -298,19 +319,13 @@ TEST(NextStage, MovesOnFromOneToNineThenBackToOneWithAFreshDeal) {
   };
   for (const Case c : {Case{1, 2}, Case{5, 6}, Case{8, 9}, Case{9, 1}}) {
     RecordingRandom random;
-    Game game(random);
-    game.ApplyPreset(Difficulty::Normal);
-    game.SetStage(c.stage);
-    game.SetScore(900);
-    for (int x = 1; x <= 13; ++x)
-      for (int y = 1; y <= 8; ++y) game.SetCell(x, y, 0);
-    game.CountTiles();
+    Game game(random, {Difficulty::Normal, c.stage, 900, Board::EmptyField(13, 8)});
     ASSERT_EQ(game.State().Remaining, 0);
 
     game.NextStage();
     EXPECT_EQ(game.State().Stage, c.next) << "after stage " << c.stage;
     EXPECT_EQ(game.State().Remaining, 104);
-    EXPECT_EQ(testing::CountFieldTiles(game), 104);
+    EXPECT_EQ(game.Board().CountTiles(), 104);
     EXPECT_EQ(random.calls.front(), 0) << "the deal re-seeds";
     EXPECT_EQ(game.State().Score, 900);
     EXPECT_EQ(game.State().Difficulty, Difficulty::Normal);

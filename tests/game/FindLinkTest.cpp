@@ -14,17 +14,11 @@ namespace quenlow {
 namespace {
 
 using testing::LiteralFindLink;
-using testing::MakeField;
-using testing::SeededRandom;
-
-struct Cell {
-  int x, y;
-};
 
 // ---------------------------------------------------------------------------------------
 // Segment tests
 
-TEST(RowClearAndColumnClear, TestTheCellsBetweenAndTheEndsByMode) {
+TEST(SegmentClear, TestsTheCellsBetweenAndTheEndsByMode) {
   // Tiles at line positions 3, 4 and 8 of one row (and, transposed, of one column).
   struct Case {
     int a, b, mode;
@@ -52,14 +46,12 @@ TEST(RowClearAndColumnClear, TestTheCellsBetweenAndTheEndsByMode) {
       {9, 13, 2, true, "to the far ring"},
   };
   for (bool column : {false, true}) {
-    SeededRandom random(1);
-    Game game(random);
-    MakeField(game, 12, 12);
-    for (int at : {3, 4, 8}) column ? game.SetCell(2, at, 1) : game.SetCell(at, 2, 1);
+    Board board = Board::EmptyField(12, 12);
+    const auto onLine = [&](int at) { return column ? Cell{2, at} : Cell{at, 2}; };
+    for (int at : {3, 4, 8}) board.Set(onLine(at), 1);
     for (const Case& c : cases) {
       const auto ends = c.mode == 1 ? SegmentEnds::OneEmpty : SegmentEnds::BothEmpty;
-      const bool got =
-          column ? game.ColumnClear(c.a, c.b, 2, ends) : game.RowClear(c.a, c.b, 2, ends);
+      const bool got = SegmentClear(board, onLine(c.a), onLine(c.b), ends);
       EXPECT_EQ(got, c.expected) << (column ? "column" : "row") << " " << c.a << ".." << c.b
                                  << " mode " << c.mode << ": " << c.what;
     }
@@ -73,7 +65,7 @@ struct LinkCase {
   const char* what;
   bool fullBoard;              // every other field cell holds a blocker
   std::vector<Cell> blockers;  // blockers on an otherwise empty board
-  Cell first, second;          // both hold kind 1 (blockers are kind 2)
+  Cell first, second;          // From and To; both hold kind 1 (blockers are kind 2)
   bool linked;
   int kind;
   Cell corner1, corner2;
@@ -124,43 +116,35 @@ const LinkCase kLinkCases[] = {
 TEST(FindLink, ReportsThePathItsSearchOrderMeetsFirst) {
   for (bool literal : {false, true}) {
     for (const LinkCase& c : kLinkCases) {
-      SeededRandom random(1);
-      Game game(random);
-      MakeField(game, 12, 7);
+      Board board = Board::EmptyField(12, 7);
       if (c.fullBoard)
         for (int x = 1; x <= 12; ++x)
-          for (int y = 1; y <= 7; ++y) game.SetCell(x, y, 2);
-      for (const Cell& b : c.blockers) game.SetCell(b.x, b.y, 2);
-      game.SetCell(c.first.x, c.first.y, 1);
-      game.SetCell(c.second.x, c.second.y, 1);
+          for (int y = 1; y <= 7; ++y) board.Set({x, y}, 2);
+      for (const Cell& b : c.blockers) board.Set(b, 2);
+      board.Set(c.first, 1);
+      board.Set(c.second, 1);
 
-      const auto link = literal
-                            ? LiteralFindLink(game, c.first.x, c.first.y, c.second.x, c.second.y)
-                            : game.FindLink(c.first.x, c.first.y, c.second.x, c.second.y);
+      const CellPair ends{.From = c.first, .To = c.second};
+      const auto link = literal ? LiteralFindLink(board, ends) : FindLink(board, ends);
       std::optional<Link> expected;
-      if (c.linked)
-        expected = Link{static_cast<LinkShape>(c.kind),
-                        {c.corner1.x, c.corner1.y},
-                        {c.corner2.x, c.corner2.y}};
+      if (c.linked) expected = Link{static_cast<LinkShape>(c.kind), c.corner1, c.corner2};
       EXPECT_EQ(link, expected) << c.what << (literal ? " (literal search)" : "");
     }
   }
 }
 
 TEST(FindLink, TurnsAwayDifferentKindsAndEmptyCells) {
-  SeededRandom random(1);
-  Game game(random);
-  MakeField(game, 12, 7);
-  game.SetCell(3, 2, 1);
-  game.SetCell(6, 5, 1);
-  game.SetCell(4, 4, 2);
-  ASSERT_TRUE(game.FindLink(3, 2, 6, 5));
-  EXPECT_FALSE(game.FindLink(3, 2, 4, 4));  // different kinds
-  EXPECT_FALSE(game.FindLink(3, 2, 3, 3));  // a neighbour, but empty
-  EXPECT_FALSE(game.FindLink(3, 3, 3, 4));  // two empty cells: nothing to take away
-  EXPECT_FALSE(game.FindLink(0, 2, 3, 2));  // from the ring
-  EXPECT_EQ(game.At(3, 2), 1);
-  EXPECT_EQ(game.At(6, 5), 1);
+  Board board = Board::EmptyField(12, 7);
+  board.Set({3, 2}, 1);
+  board.Set({6, 5}, 1);
+  board.Set({4, 4}, 2);
+  const Board before = board;
+  ASSERT_TRUE(FindLink(board, {{3, 2}, {6, 5}}));
+  EXPECT_FALSE(FindLink(board, {{3, 2}, {4, 4}}));  // different kinds
+  EXPECT_FALSE(FindLink(board, {{3, 2}, {3, 3}}));  // a neighbour, but empty
+  EXPECT_FALSE(FindLink(board, {{3, 3}, {3, 4}}));  // two empty cells: nothing to take away
+  EXPECT_FALSE(FindLink(board, {{0, 2}, {3, 2}}));  // from the ring
+  EXPECT_EQ(board.Cells, before.Cells);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -168,9 +152,9 @@ TEST(FindLink, TurnsAwayDifferentKindsAndEmptyCells) {
 
 // Fewest straight segments from `from` to every cell of the field and its ring, through
 // empty cells only (the far end may hold a tile); 0 where three are not enough.
-std::vector<std::vector<int>> FewestSegments(const Game& game, Cell from) {
-  const int w = game.Board().Cols + 2;
-  const int h = game.Board().Rows + 2;
+std::vector<std::vector<int>> FewestSegments(const Board& board, Cell from) {
+  const int w = board.Cols + 2;
+  const int h = board.Rows + 2;
   std::vector<std::vector<int>> segments(w, std::vector<int>(h, 0));
   std::vector<Cell> frontier{from};
   constexpr std::array<Cell, 4> kDirections{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
@@ -178,36 +162,36 @@ std::vector<std::vector<int>> FewestSegments(const Game& game, Cell from) {
     std::vector<Cell> next;
     for (const Cell& c : frontier)
       for (const Cell& d : kDirections)
-        for (int x = c.x + d.x, y = c.y + d.y; x >= 0 && x < w && y >= 0 && y < h;
-             x += d.x, y += d.y) {
-          if ((x != from.x || y != from.y) && segments[x][y] == 0) {
+        for (int x = c.X + d.X, y = c.Y + d.Y; x >= 0 && x < w && y >= 0 && y < h;
+             x += d.X, y += d.Y) {
+          if ((x != from.X || y != from.Y) && segments[x][y] == 0) {
             segments[x][y] = level;
-            if (game.Board()(x, y) == 0) next.push_back({x, y});
+            if (board(x, y) == 0) next.push_back({x, y});
           }
-          if (game.Board()(x, y) != 0) break;
+          if (board(x, y) != 0) break;
         }
     frontier = std::move(next);
   }
   return segments;
 }
 
-bool InFieldOrRing(const Game& game, Cell c) {
-  return c.x >= 0 && c.x <= game.Board().Cols + 1 && c.y >= 0 && c.y <= game.Board().Rows + 1;
+bool InFieldOrRing(const Board& board, Cell c) {
+  return c.X >= 0 && c.X <= board.Cols + 1 && c.Y >= 0 && c.Y <= board.Rows + 1;
 }
 
 // The path left in the link result joins the two cells through empty cells.
-::testing::AssertionResult PathIsValid(const Game& game, const Link& link, Cell first,
+::testing::AssertionResult PathIsValid(const Board& board, const Link& link, Cell first,
                                        Cell second) {
-  const Cell c1{link.Corner1.X, link.Corner1.Y}, c2{link.Corner2.X, link.Corner2.Y};
+  const Cell c1 = link.Corner1, c2 = link.Corner2;
   std::vector<Cell> points;
   switch (link.Shape) {
     case LinkShape::Straight:
-      if (c1.x != first.x || c1.y != first.y || c2.x != second.x || c2.y != second.y)
+      if (c1 != first || c2 != second)
         return ::testing::AssertionFailure() << "a straight link names other cells";
       points = {first, second};
       break;
     case LinkShape::OneCorner:
-      if (c2.x != 0 || c2.y != 0) return ::testing::AssertionFailure() << "corner 2 not reset";
+      if (c2 != Cell{}) return ::testing::AssertionFailure() << "corner 2 not reset";
       points = {first, c1, second};
       break;
     case LinkShape::TwoCorners:
@@ -216,17 +200,16 @@ bool InFieldOrRing(const Game& game, Cell c) {
   }
   for (std::size_t i = 1; i + 1 < points.size(); ++i) {
     const Cell& c = points[i];
-    if (!InFieldOrRing(game, c) || game.Board()(c.x, c.y) != 0)
-      return ::testing::AssertionFailure()
-             << "corner (" << c.x << ", " << c.y << ") is outside the ring or not empty";
+    if (!InFieldOrRing(board, c) || board(c.X, c.Y) != 0)
+      return ::testing::AssertionFailure() << "corner " << c << " is outside the ring or not empty";
   }
   for (std::size_t i = 1; i < points.size(); ++i) {
     const Cell a = points[i - 1], b = points[i];
-    if ((a.x != b.x) == (a.y != b.y))
+    if ((a.X != b.X) == (a.Y != b.Y))
       return ::testing::AssertionFailure() << "segment " << i << " is not a straight line";
-    const int dx = (b.x > a.x) - (b.x < a.x), dy = (b.y > a.y) - (b.y < a.y);
-    for (int x = a.x + dx, y = a.y + dy; x != b.x || y != b.y; x += dx, y += dy)
-      if (game.Board()(x, y) != 0)
+    const int dx = (b.X > a.X) - (b.X < a.X), dy = (b.Y > a.Y) - (b.Y < a.Y);
+    for (int x = a.X + dx, y = a.Y + dy; x != b.X || y != b.Y; x += dx, y += dy)
+      if (board(x, y) != 0)
         return ::testing::AssertionFailure()
                << "segment " << i << " crosses (" << x << ", " << y << ")";
   }
@@ -239,35 +222,34 @@ struct BoardSize {
 constexpr BoardSize kSizes[] = {{12, 7}, {13, 8}, {14, 9}};
 
 // A field with tiles of a few kinds at the given density, and stale tiles beyond the ring.
-void RandomBoard(Game& game, std::mt19937& engine, BoardSize size, double density, int kinds) {
-  MakeField(game, size.cols, size.rows);
-  testing::LitterBeyondRing(game, 1);
+Board RandomBoard(std::mt19937& engine, BoardSize size, double density, int kinds) {
+  Board board = Board::EmptyField(size.cols, size.rows);
+  testing::LitterBeyondRing(board, 1);
   std::bernoulli_distribution occupied(density);
   std::uniform_int_distribution<int> kind(1, kinds);
   for (int x = 1; x <= size.cols; ++x)
     for (int y = 1; y <= size.rows; ++y)
-      if (occupied(engine)) game.SetCell(x, y, kind(engine));
+      if (occupied(engine)) board.Set({x, y}, kind(engine));
+  return board;
 }
 
 TEST(FindLink, AgreesWithABreadthFirstSearchOnRandomBoards) {
   std::mt19937 engine(20240611);
-  SeededRandom random(1);
-  Game game(random);
   int linkedPairs = 0, unlinkedPairs = 0;
   for (const BoardSize& size : kSizes)
     for (double density : {0.15, 0.35, 0.55, 0.75, 0.9})
-      for (int board = 0; board < 8; ++board) {
-        RandomBoard(game, engine, size, density, 3);
+      for (int round = 0; round < 8; ++round) {
+        const Board board = RandomBoard(engine, size, density, 3);
         for (int x1 = 1; x1 <= size.cols; ++x1)
           for (int y1 = 1; y1 <= size.rows; ++y1) {
-            if (game.At(x1, y1) == 0) continue;
-            const auto segments = FewestSegments(game, {x1, y1});
+            if (board.At({x1, y1}) == 0) continue;
+            const auto segments = FewestSegments(board, {x1, y1});
             for (int x2 = 1; x2 <= size.cols; ++x2)
               for (int y2 = 1; y2 <= size.rows; ++y2) {
                 const bool sameTile = x1 == x2 && y1 == y2;
                 const bool expected =
-                    !sameTile && game.At(x2, y2) == game.At(x1, y1) && segments[x2][y2] != 0;
-                const auto link = game.FindLink(x1, y1, x2, y2);
+                    !sameTile && board.At({x2, y2}) == board.At({x1, y1}) && segments[x2][y2] != 0;
+                const auto link = FindLink(board, {{x1, y1}, {x2, y2}});
                 const bool linked = link.has_value();
                 ASSERT_EQ(linked, expected) << size.cols << " x " << size.rows << ": (" << x1
                                             << ", " << y1 << ") with (" << x2 << ", " << y2 << ")";
@@ -276,7 +258,7 @@ TEST(FindLink, AgreesWithABreadthFirstSearchOnRandomBoards) {
                   continue;
                 }
                 ++linkedPairs;
-                ASSERT_TRUE(PathIsValid(game, *link, {x1, y1}, {x2, y2}))
+                ASSERT_TRUE(PathIsValid(board, *link, {x1, y1}, {x2, y2}))
                     << "(" << x1 << ", " << y1 << ") with (" << x2 << ", " << y2 << ")";
                 ASSERT_EQ(static_cast<int>(link->Shape), segments[x2][y2])
                     << "not the path with fewest turns: (" << x1 << ", " << y1 << ") with (" << x2
@@ -291,26 +273,24 @@ TEST(FindLink, AgreesWithABreadthFirstSearchOnRandomBoards) {
 
 TEST(FindLink, GivesTheLiteralSearchsLinkForEveryPairFromATile) {
   std::mt19937 engine(77);
-  SeededRandom random(1);
-  Game game(random);
   std::uniform_int_distribution<int> ringCell(0, 1);
   for (const BoardSize& size : kSizes)
     for (double density : {0.1, 0.4, 0.7, 0.95})
-      for (int board = 0; board < 6; ++board) {
-        RandomBoard(game, engine, size, density, 2);
+      for (int round = 0; round < 6; ++round) {
+        Board board = RandomBoard(engine, size, density, 2);
         // Some boards with tiles in the ring too, which play never produces: the shortcuts
         // must not depend on it.
-        if (board % 3 == 0)
+        if (round % 3 == 0)
           for (int x = 0; x <= size.cols + 1; ++x)
-            if (ringCell(engine)) game.SetCell(x, 0, 1);
+            if (ringCell(engine)) board.Set({x, 0}, 1);
         for (int x1 = 0; x1 <= size.cols + 1; ++x1)
           for (int y1 = 0; y1 <= size.rows + 1; ++y1)
             for (int x2 = 0; x2 <= size.cols + 1; ++x2)
               for (int y2 = 0; y2 <= size.rows + 1; ++y2) {
-                const auto expected = game.At(x1, y1) == 0
-                                          ? std::nullopt
-                                          : LiteralFindLink(game, x1, y1, x2, y2);
-                ASSERT_EQ(game.FindLink(x1, y1, x2, y2), expected)
+                const CellPair ends{{x1, y1}, {x2, y2}};
+                const auto expected =
+                    board.At(ends.From) == 0 ? std::nullopt : LiteralFindLink(board, ends);
+                ASSERT_EQ(FindLink(board, ends), expected)
                     << "(" << x1 << ", " << y1 << ") with (" << x2 << ", " << y2 << ")";
               }
       }

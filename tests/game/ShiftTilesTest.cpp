@@ -13,7 +13,6 @@
 namespace quenlow {
 namespace {
 
-using testing::MakeField;
 using testing::SeededRandom;
 
 TEST(StageName, NamesTheNineStagesAndNothingElse) {
@@ -73,26 +72,22 @@ const LineCase kLineCases[] = {
 TEST(ShiftTiles, ClosesTheGapsOfOneLineAsItsStageDemands) {
   for (const LineCase& c : kLineCases)
     for (int stage : c.stages) {
-      SeededRandom random(1);
-      Game game(random);
       const int length = static_cast<int>(c.line.size());
       // The line runs through the middle of a field that is otherwise empty.
-      c.vertical ? MakeField(game, 5, length, stage) : MakeField(game, length, 5, stage);
-      const auto cell = [&](int i) {
-        return c.vertical ? std::pair{3, i + 1} : std::pair{i + 1, 3};
-      };
+      Board board = c.vertical ? Board::EmptyField(5, length) : Board::EmptyField(length, 5);
+      const auto cell = [&](int i) { return c.vertical ? Cell{3, i + 1} : Cell{i + 1, 3}; };
       for (int i = 0; i < length; ++i) {
         const char tile = c.removed.find(c.line[i]) == std::string::npos ? c.line[i] : '-';
-        game.SetCell(cell(i).first, cell(i).second, tile == '-' ? 0 : tile);
+        board.Set(cell(i), tile == '-' ? 0 : tile);
       }
-      game.ShiftTiles();
+      ShiftTiles(board, stage);
       std::string got;
       for (int i = 0; i < length; ++i) {
-        const TileKind kind = game.At(cell(i).first, cell(i).second);
+        const TileKind kind = board.At(cell(i));
         got += kind == 0 ? '-' : static_cast<char>(kind);
       }
       EXPECT_EQ(got, c.expected) << "stage " << stage << ", " << c.line << " less " << c.removed;
-      EXPECT_EQ(testing::CountFieldTiles(game), length - static_cast<int>(c.removed.size()))
+      EXPECT_EQ(board.CountTiles(), length - static_cast<int>(c.removed.size()))
           << "stage " << stage << ": a tile moved off the line";
     }
 }
@@ -100,16 +95,12 @@ TEST(ShiftTiles, ClosesTheGapsOfOneLineAsItsStageDemands) {
 // ---------------------------------------------------------------------------------------
 // Whole games: random removals on full boards
 
-bool Occupied(const Game& game, int x, int y) {
-  return game.At(x, y) != 0;
-}
-
 // One line of the field as occupied / empty, from its first cell to its last.
-std::vector<bool> Line(const Game& game, bool column, int index) {
+std::vector<bool> Line(const Board& board, bool column, int index) {
   std::vector<bool> line;
-  const int length = column ? game.Board().Rows : game.Board().Cols;
+  const int length = column ? board.Rows : board.Cols;
   for (int i = 1; i <= length; ++i)
-    line.push_back(column ? Occupied(game, index, i) : Occupied(game, i, index));
+    line.push_back(board.At(column ? Cell{index, i} : Cell{i, index}) != 0);
   return line;
 }
 
@@ -126,18 +117,18 @@ bool Run(const std::vector<bool>& line, int from, int to, int& first, int& last)
   return count == 0 || last - first + 1 == count;
 }
 
-::testing::AssertionResult ShapeHolds(const Game& game) {
-  const int mr = game.Board().Rows / 2, mc = game.Board().Cols / 2;
-  const bool vertical = game.State().Stage == 2 || game.State().Stage == 3 || game.State().Stage == 4 || game.State().Stage == 8;
-  const int lines = vertical ? game.Board().Cols : game.Board().Rows;
-  const int length = vertical ? game.Board().Rows : game.Board().Cols;
+::testing::AssertionResult ShapeHolds(const Board& board, int stage) {
+  const int mr = board.Rows / 2, mc = board.Cols / 2;
+  const bool vertical = stage == 2 || stage == 3 || stage == 4 || stage == 8;
+  const int lines = vertical ? board.Cols : board.Rows;
+  const int length = vertical ? board.Rows : board.Cols;
   for (int index = 1; index <= lines; ++index) {
-    const std::vector<bool> line = Line(game, vertical, index);
+    const std::vector<bool> line = Line(board, vertical, index);
     int first, last;
     bool ok = Run(line, 1, length, first, last);
-    switch (game.State().Stage) {
+    switch (stage) {
       case 2:
-        ok = ok && (first == 0 || last == game.Board().Rows);
+        ok = ok && (first == 0 || last == board.Rows);
         break;
       case 3:
         ok = ok && (first == 0 || first == 1);
@@ -150,7 +141,7 @@ bool Run(const std::vector<bool>& line, int from, int to, int& first, int& last)
         int rightFirst, rightLast;
         ok = Run(line, 1, mc, first, last) && (first == 0 || first == 1) &&
              Run(line, mc + 1, length, rightFirst, rightLast) &&
-             (rightFirst == 0 || rightLast == game.Board().Cols);
+             (rightFirst == 0 || rightLast == board.Cols);
         const bool lostATile = std::count(line.begin(), line.end(), true) < length;
         ok = ok && !(lostATile && line[mc - 1]);
         break;
@@ -159,7 +150,7 @@ bool Run(const std::vector<bool>& line, int from, int to, int& first, int& last)
         ok = ok && (first == 0 || first == 1);
         break;
       case 7:
-        ok = ok && (first == 0 || last == game.Board().Cols);
+        ok = ok && (first == 0 || last == board.Cols);
         break;
       case 9:
         ok = ok && (first == 0 || (first <= mc && mc <= last));
@@ -172,7 +163,7 @@ bool Run(const std::vector<bool>& line, int from, int to, int& first, int& last)
       std::string drawn;
       for (bool tile : line) drawn += tile ? '#' : '-';
       return ::testing::AssertionFailure()
-             << "stage " << game.State().Stage << ", " << (vertical ? "column " : "row ") << index << ": "
+             << "stage " << stage << ", " << (vertical ? "column " : "row ") << index << ": "
              << drawn;
     }
   }
@@ -180,30 +171,31 @@ bool Run(const std::vector<bool>& line, int from, int to, int& first, int& last)
 }
 
 // The tiles met along each line, in order: sliding never lets a tile pass another.
-std::vector<std::vector<TileKind>> TilesAlongLines(const Game& game, bool columns) {
+std::vector<std::vector<TileKind>> TilesAlongLines(const Board& board, bool columns) {
   std::vector<std::vector<TileKind>> lines;
-  for (int index = 1; index <= (columns ? game.Board().Cols : game.Board().Rows); ++index) {
+  for (int index = 1; index <= (columns ? board.Cols : board.Rows); ++index) {
     std::vector<TileKind>& line = lines.emplace_back();
-    for (int i = 1; i <= (columns ? game.Board().Rows : game.Board().Cols); ++i)
-      if (const TileKind kind = columns ? game.At(index, i) : game.At(i, index))
+    for (int i = 1; i <= (columns ? board.Rows : board.Cols); ++i)
+      if (const TileKind kind = board.At(columns ? Cell{index, i} : Cell{i, index}))
         line.push_back(kind);
   }
   return lines;
 }
 
-std::vector<TileKind> SortedTiles(const Game& game) {
+std::vector<TileKind> SortedTiles(const Board& board) {
   std::vector<TileKind> tiles;
-  for (int x = 1; x <= game.Board().Cols; ++x)
-    for (int y = 1; y <= game.Board().Rows; ++y)
-      if (game.At(x, y) != 0) tiles.push_back(game.At(x, y));
+  for (int x = 1; x <= board.Cols; ++x)
+    for (int y = 1; y <= board.Rows; ++y)
+      if (board.At({x, y}) != 0) tiles.push_back(board.At({x, y}));
   std::sort(tiles.begin(), tiles.end());
   return tiles;
 }
 
-bool SameBeyondRing(const Game& game, const Board& reference) {
+bool SameBeyondRing(const Board& board, const Board& reference) {
   for (int x = 0; x < kGridCols; ++x)
     for (int y = 0; y < kGridRows; ++y)
-      if ((x > game.Board().Cols + 1 || y > game.Board().Rows + 1) && game.Board()(x, y) != reference(x, y)) return false;
+      if ((x > board.Cols + 1 || y > board.Rows + 1) && board(x, y) != reference(x, y))
+        return false;
   return true;
 }
 
@@ -211,23 +203,22 @@ bool SameBeyondRing(const Game& game, const Board& reference) {
 // slid, now and then a shuffle, checking the board after every step.
 void PlayOutStage(Difficulty difficulty, int stage, unsigned seed, bool litteredGrid) {
   SeededRandom random(seed);
-  Game game(random);
-  game.ApplyPreset(difficulty);
-  if (litteredGrid) testing::LitterBeyondRing(game, 5000);
-  game.DealTiles();
-  game.SetStage(stage);
+  Board start = Board::EmptyField(PresetOf(difficulty).Cols, PresetOf(difficulty).Rows);
+  if (litteredGrid) testing::LitterBeyondRing(start, 5000);
   // Tiles that can all be told apart, so that a tile passing another shows.
-  for (int x = 1; x <= game.Board().Cols; ++x)
-    for (int y = 1; y <= game.Board().Rows; ++y) game.SetCell(x, y, (x - 1) * game.Board().Rows + y);
-  const Board outside = game.Board();
+  for (int x = 1; x <= start.Cols; ++x)
+    for (int y = 1; y <= start.Rows; ++y) start.Set({x, y}, (x - 1) * start.Rows + y);
+  Game game(random, {difficulty, stage, 0, start});
+  const Board& board = game.Board();
+  const Board outside = board;
   const bool vertical = stage == 2 || stage == 3 || stage == 4 || stage == 8;
 
   std::mt19937 engine(seed * 31 + stage);
   for (int removal = 1; game.State().Remaining > 0; ++removal) {
     std::vector<std::pair<int, int>> occupied;
-    for (int x = 1; x <= game.Board().Cols; ++x)
-      for (int y = 1; y <= game.Board().Rows; ++y)
-        if (game.At(x, y) != 0) occupied.emplace_back(x, y);
+    for (int x = 1; x <= board.Cols; ++x)
+      for (int y = 1; y <= board.Rows; ++y)
+        if (board.At({x, y}) != 0) occupied.emplace_back(x, y);
     ASSERT_EQ(static_cast<int>(occupied.size()), game.State().Remaining);
     std::shuffle(occupied.begin(), occupied.end(), engine);
     auto second = occupied.begin() + 1;
@@ -237,36 +228,36 @@ void PlayOutStage(Difficulty difficulty, int stage, unsigned seed, bool littered
       });
       if (inLine != occupied.end()) second = inLine;
     }
-    game.TakePair({occupied[0].first, occupied[0].second, second->first, second->second}, 0);
+    game.TakePair({{occupied[0].first, occupied[0].second}, {second->first, second->second}}, 0);
 
-    const Board before = game.Board();
-    const auto lines = TilesAlongLines(game, vertical);
+    const Board before = board;
+    const auto lines = TilesAlongLines(board, vertical);
     game.ShiftTiles();
     const std::string where = "difficulty " + std::to_string(static_cast<int>(difficulty)) + ", stage " +
                               std::to_string(stage) + ", removal " + std::to_string(removal);
-    ASSERT_TRUE(ShapeHolds(game)) << where;
+    ASSERT_TRUE(ShapeHolds(board, stage)) << where;
     if (stage == 1) {
-      ASSERT_EQ(game.Board().Cells, before.Cells) << where;
+      ASSERT_EQ(board.Cells, before.Cells) << where;
     } else {
-      ASSERT_EQ(TilesAlongLines(game, vertical), lines) << where;
+      ASSERT_EQ(TilesAlongLines(board, vertical), lines) << where;
     }
-    ASSERT_EQ(testing::CountFieldTiles(game), game.State().Remaining) << where;
-    ASSERT_TRUE(testing::RingEmpty(game)) << where;
-    ASSERT_TRUE(SameBeyondRing(game, outside)) << where;
+    ASSERT_EQ(board.CountTiles(), game.State().Remaining) << where;
+    ASSERT_TRUE(testing::RingEmpty(board)) << where;
+    ASSERT_TRUE(SameBeyondRing(board, outside)) << where;
 
-    const Board shifted = game.Board();
+    const Board shifted = board;
     game.ShiftTiles();
-    ASSERT_EQ(game.Board().Cells, shifted.Cells) << where << ": a second call moved tiles";
+    ASSERT_EQ(board.Cells, shifted.Cells) << where << ": a second call moved tiles";
 
     if (removal % 5 == 0) {
-      const auto tiles = SortedTiles(game);
+      const auto tiles = SortedTiles(board);
       game.ShuffleBoard();
       for (int x = 0; x < kGridCols; ++x)
         for (int y = 0; y < kGridRows; ++y)
-          ASSERT_EQ(game.Board()(x, y) != 0, shifted(x, y) != 0)
+          ASSERT_EQ(board(x, y) != 0, shifted(x, y) != 0)
               << where << ": the shuffle changed which cells hold tiles";
-      ASSERT_EQ(SortedTiles(game), tiles) << where;
-      ASSERT_TRUE(ShapeHolds(game)) << where << ", after a shuffle";
+      ASSERT_EQ(SortedTiles(board), tiles) << where;
+      ASSERT_TRUE(ShapeHolds(board, stage)) << where << ", after a shuffle";
     }
   }
 }
@@ -292,13 +283,11 @@ TEST(ShiftTiles, NeverPullsInTilesABiggerEarlierGameLeftInTheGrid) {
 TEST(ShiftTiles, StaysInsideTheFieldOnFieldsTooSmallForAMiddleLine) {
   for (int stage = 1; stage <= 9; ++stage)
     for (const auto& [cols, rows] : {std::pair{1, 1}, {1, 3}, {3, 1}, {2, 2}}) {
-      SeededRandom random(1);
-      Game game(random);
-      MakeField(game, cols, rows, stage);
-      game.SetCell(1, 1, 1);
-      game.ShiftTiles();
-      EXPECT_TRUE(testing::RingEmpty(game)) << "stage " << stage << ", " << cols << " x " << rows;
-      EXPECT_EQ(testing::CountFieldTiles(game), 1) << "stage " << stage;
+      Board board = Board::EmptyField(cols, rows);
+      board.Set({1, 1}, 1);
+      ShiftTiles(board, stage);
+      EXPECT_TRUE(testing::RingEmpty(board)) << "stage " << stage << ", " << cols << " x " << rows;
+      EXPECT_EQ(board.CountTiles(), 1) << "stage " << stage;
     }
 }
 

@@ -7,11 +7,13 @@
 #include <cctype>
 #include <climits>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "PictureFixture.h"
+#include "tests/support/Printing.h"
 
 namespace quenlow::testing {
 namespace {
@@ -43,7 +45,7 @@ void Scribble(DrawingFixture& f, bool endWithMark = false) {
   p.penColor = 9;
   p.brushStyle = BrushStyle::Solid;
   p.Rectangle(0, 0, BoardPicture::kWidth, BoardPicture::kHeight);
-  f.drawing.DrawLink(0, 0, 15, 0, Link{LinkShape::Straight, {0, 0}, {15, 0}});
+  f.drawing.DrawLink({{0, 0}, {15, 0}}, Link{LinkShape::Straight, {0, 0}, {15, 0}});
   if (endWithMark) f.drawing.MarkCell(3, 3, Mark::Hint);
 }
 
@@ -65,7 +67,7 @@ TEST_P(DrawBoardTest, BlackMarginsAndEveryCellPictureInItsPlace) {
   for (const bool afterMark : {false, true}) {
     DrawingFixture f(c.Difficulty);
     f.FillBoard();
-    f.game.SetCell(2, 3, 0);  // an emptied cell shows the blank picture
+    f.SetCell({2, 3}, 0);  // an emptied cell shows the blank picture
     Scribble(f, afterMark);
 
     f.drawing.DrawBoard();
@@ -112,8 +114,8 @@ TEST(DrawBoard, PicturesOfAnotherSizeAreScaledToTheCell) {
   tiles[1] = SyntheticTile(1, 20, 25);   // half size: each pixel becomes a 2 x 2 block
   tiles[2] = SyntheticTile(2, 80, 100);  // double size: every other pixel is kept
   DrawingFixture f(1, tiles);
-  f.game.SetCell(1, 1, 1);
-  f.game.SetCell(2, 1, 2);
+  f.SetCell({1, 1}, 1);
+  f.SetCell({2, 1}, 2);
   f.drawing.DrawBoard();
   for (int y = 0; y < 50; ++y) {
     for (int x = 0; x < 40; ++x) {
@@ -130,11 +132,11 @@ TEST(DrawBoard, MissingOrBrokenPicturesLeaveTheCellBlack) {
   tiles[3] = IndexedImage{40, 50, {7}};  // too few pixels
   DrawingFixture f(1, tiles);
   f.FillBoard();
-  f.game.SetCell(1, 1, 1);
-  f.game.SetCell(2, 1, 2);
-  f.game.SetCell(3, 1, 3);
-  f.game.SetCell(4, 1, 27);  // no such kind
-  f.game.SetCell(5, 1, -1);
+  f.SetCell({1, 1}, 1);
+  f.SetCell({2, 1}, 2);
+  f.SetCell({3, 1}, 3);
+  f.SetCell({4, 1}, 27);  // no such kind
+  f.SetCell({5, 1}, -1);
   Scribble(f);
   f.drawing.DrawBoard();
   for (int cell = 1; cell <= 5; ++cell) {
@@ -144,7 +146,7 @@ TEST(DrawBoard, MissingOrBrokenPicturesLeaveTheCellBlack) {
     }
   }
   EXPECT_EQ(f.picture->Pixel(80 + 5 * 40 + 3, 110),
-            f.tiles[static_cast<std::size_t>(f.game.At(6, 1))].At(3, 10));
+            f.tiles[static_cast<std::size_t>(f.game.Board().At({6, 1}))].At(3, 10));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -172,10 +174,9 @@ TEST(CellGeometry, RectanglesAndCentresOfFieldAndRingCells) {
     const CellRect r = CellRectangle(s, c.X, c.Y);
     EXPECT_EQ(r, c.Rect) << "difficulty " << c.Difficulty << " cell " << c.X << ", " << c.Y << ": "
                          << r.Left << " " << r.Top << " " << r.Right << " " << r.Bottom;
-    int px = -1, py = -1;
-    CellCentre(s, c.X, c.Y, px, py);
-    EXPECT_EQ(px, c.CentreX) << c.Difficulty << ": " << c.X << ", " << c.Y;
-    EXPECT_EQ(py, c.CentreY) << c.Difficulty << ": " << c.X << ", " << c.Y;
+    const Point centre = CellCentre(s, {c.X, c.Y});
+    EXPECT_EQ(centre.X, c.CentreX) << c.Difficulty << ": " << c.X << ", " << c.Y;
+    EXPECT_EQ(centre.Y, c.CentreY) << c.Difficulty << ": " << c.X << ", " << c.Y;
   }
 }
 
@@ -186,8 +187,7 @@ TEST(CellGeometry, EveryRingCentreLiesInsideThePicture) {
     for (int x = 0; x <= p.Cols + 1; ++x) {
       for (int y = 0; y <= p.Rows + 1; ++y) {
         if (x > 0 && x <= p.Cols && y > 0 && y <= p.Rows) continue;
-        int px = 0, py = 0;
-        CellCentre(s, x, y, px, py);
+        const auto [px, py] = CellCentre(s, {x, y});
         EXPECT_TRUE(px >= 2 && px + 1 < BoardPicture::kWidth && py >= 2 &&
                     py + 1 < BoardPicture::kHeight)
             << difficulty << ": " << x << ", " << y << " -> " << px << ", " << py;
@@ -197,38 +197,61 @@ TEST(CellGeometry, EveryRingCentreLiesInsideThePicture) {
 }
 
 struct PixelCase {
-  int Difficulty, X, Y, CellX, CellY;
+  int Difficulty, X, Y;
+  std::optional<Cell> Expected;
 };
 
-TEST(PixelToCell, CornerPixelsOfTheFieldAndOfItsCells) {
+TEST(PixelToCell, CornerPixelsOfTheFieldAndOfItsCellsAndNothingBeyond) {
   const PixelCase cases[] = {
-      {1, 80, 100, 1, 1},   {1, 119, 149, 1, 1}, {1, 120, 150, 2, 2}, {1, 559, 449, 12, 7},
-      {1, 559, 100, 12, 1}, {1, 80, 449, 1, 7},  {2, 60, 80, 1, 1},   {2, 579, 479, 13, 8},
-      {2, 579, 80, 13, 1},  {2, 60, 479, 1, 8},  {3, 40, 60, 1, 1},   {3, 599, 509, 14, 9},
-      {3, 599, 60, 14, 1},  {3, 40, 509, 1, 9},
+      {1, 80, 100, Cell{1, 1}},
+      {1, 119, 149, Cell{1, 1}},
+      {1, 120, 150, Cell{2, 2}},
+      {1, 559, 449, Cell{12, 7}},
+      {1, 559, 100, Cell{12, 1}},
+      {1, 80, 449, Cell{1, 7}},
+      {2, 60, 80, Cell{1, 1}},
+      {2, 579, 479, Cell{13, 8}},
+      {2, 579, 80, Cell{13, 1}},
+      {2, 60, 479, Cell{1, 8}},
+      {3, 40, 60, Cell{1, 1}},
+      {3, 599, 509, Cell{14, 9}},
+      {3, 599, 60, Cell{14, 1}},
+      {3, 40, 509, Cell{1, 9}},
+      // Just outside: the division alone would round the pixels left of and above the
+      // field into its first column and row.
+      {1, 79, 100, std::nullopt},
+      {1, 80, 99, std::nullopt},
+      {1, 60, 120, std::nullopt},
+      {1, 560, 449, std::nullopt},
+      {1, 559, 450, std::nullopt},
+      {3, 600, 60, std::nullopt},
+      {3, 40, 510, std::nullopt},
+      {3, -1000, -1000, std::nullopt},
+      {2, 1000000, 80, std::nullopt},
   };
   for (const PixelCase& c : cases) {
-    const BoardLayout s = LayoutOf(static_cast<Difficulty>(c.Difficulty));
-    int x = c.X, y = c.Y;
-    PixelToCell(s, x, y);
-    EXPECT_EQ(x, c.CellX) << c.Difficulty << ": " << c.X << ", " << c.Y;
-    EXPECT_EQ(y, c.CellY) << c.Difficulty << ": " << c.X << ", " << c.Y;
+    const Difficulty difficulty = static_cast<Difficulty>(c.Difficulty);
+    const Preset p = PresetOf(difficulty);
+    const Board board = Board::EmptyField(p.Cols, p.Rows);
+    EXPECT_EQ(PixelToCell(LayoutOf(difficulty), board, {c.X, c.Y}), c.Expected)
+        << c.Difficulty << ": " << c.X << ", " << c.Y;
   }
+  // Before the first game there is no field, and so no cell anywhere.
+  EXPECT_EQ(PixelToCell(LayoutOf(Difficulty::None), Board{}, {0, 0}), std::nullopt);
 }
 
 TEST(PixelToCell, EveryPixelOfACellRectangleMapsBackToThatCell) {
   for (int difficulty = 1; difficulty <= 3; ++difficulty) {
     const BoardLayout s = LayoutOf(static_cast<Difficulty>(difficulty));
     const Preset p = PresetOf(static_cast<Difficulty>(difficulty));
+    const Board board = Board::EmptyField(p.Cols, p.Rows);
     for (int cx = 1; cx <= p.Cols; ++cx) {
       for (int cy = 1; cy <= p.Rows; ++cy) {
         const CellRect r = CellRectangle(s, cx, cy);
         for (int py = r.Top; py < r.Bottom; ++py) {
           for (int px = r.Left; px < r.Right; ++px) {
-            int x = px, y = py;
-            PixelToCell(s, x, y);
-            ASSERT_TRUE(x == cx && y == cy)
-                << difficulty << ": pixel " << px << ", " << py << " gave " << x << ", " << y;
+            const auto cell = PixelToCell(s, board, {px, py});
+            ASSERT_EQ(cell, (Cell{cx, cy})) << difficulty << ": pixel " << px << ", " << py;
           }
         }
       }
@@ -367,7 +390,7 @@ TEST_P(DrawLinkTest, DrawsExactlyThePathThroughTheCentres) {
   const LinkCase& c = GetParam();
   DrawingFixture f(c.Difficulty);
   const Link link{static_cast<LinkShape>(c.Kind), {c.Corner1X, c.Corner1Y}, {c.Corner2X, c.Corner2Y}};
-  f.drawing.DrawLink(c.X1, c.Y1, c.X2, c.Y2, link);
+  f.drawing.DrawLink({{c.X1, c.Y1}, {c.X2, c.Y2}}, link);
   int wrong = 0;
   for (int y = 0; y < BoardPicture::kHeight; ++y) {
     for (int x = 0; x < BoardPicture::kWidth; ++x) {
@@ -479,10 +502,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DrawLink, DrawsThePathTheLinkFinderFound) {
   DrawingFixture f(1);
   f.FillBoard();
-  f.game.SetCell(9, 1, f.game.At(4, 1));
-  const auto link = f.game.FindLink(4, 1, 9, 1);  // both in the top row of a full board
+  f.SetCell({9, 1}, f.game.Board().At({4, 1}));
+  const auto link = FindLink(f.game.Board(), {{4, 1}, {9, 1}});  // in the top row of a full board
   ASSERT_TRUE(link);
-  f.drawing.DrawLink(4, 1, 9, 1, *link);
+  f.drawing.DrawLink({{4, 1}, {9, 1}}, *link);
   for (const Box& b :
        {Segment(220, 125, 220, 75), Segment(220, 75, 420, 75), Segment(420, 75, 420, 125)}) {
     for (int y = b.Top; y <= b.Bottom; ++y) {
@@ -493,7 +516,7 @@ TEST(DrawLink, DrawsThePathTheLinkFinderFound) {
 
 TEST(DrawLink, APathLeavingThePictureIsClippedAtItsEdge) {
   DrawingFixture f(1);
-  f.drawing.DrawLink(1, 1, 1000000, 1, Link{LinkShape::Straight, {1, 1}, {1000000, 1}});
+  f.drawing.DrawLink({{1, 1}, {1000000, 1}}, Link{LinkShape::Straight, {1, 1}, {1000000, 1}});
   for (int x = 0; x < BoardPicture::kWidth; ++x) {
     EXPECT_EQ(f.picture->Pixel(x, 124), x >= 98 ? kYellow : kBlack) << x;
     EXPECT_EQ(f.picture->Pixel(x, 127), kBlack) << x;
@@ -527,7 +550,7 @@ TEST(BoardPicture, EveryDrawingOperationRaisesTheVersion) {
       {"hint", [](DrawingFixture& f) { f.drawing.MarkCell(2, 2, Mark::Hint); }},
       {"link",
        [](DrawingFixture& f) {
-         f.drawing.DrawLink(1, 1, 2, 1, Link{LinkShape::Straight, {1, 1}, {2, 1}});
+         f.drawing.DrawLink({{1, 1}, {2, 1}}, Link{LinkShape::Straight, {1, 1}, {2, 1}});
        }},
   };
   for (const Case& c : cases) {

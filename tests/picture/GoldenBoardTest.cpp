@@ -53,9 +53,9 @@ std::optional<LinkedPair> FirstTwoCornerLink(const Game& game) {
     for (int y1 = 1; y1 <= s.Rows; ++y1) {
       for (int x2 = 1; x2 <= s.Cols; ++x2) {
         for (int y2 = 1; y2 <= s.Rows; ++y2) {
-          const auto link = game.FindLink(x1, y1, x2, y2);
-          if (link && link->Shape == LinkShape::TwoCorners)
-            return LinkedPair{{x1, y1, x2, y2}, *link};
+          const CellPair pair{{x1, y1}, {x2, y2}};
+          const auto link = FindLink(s, pair);
+          if (link && link->Shape == LinkShape::TwoCorners) return LinkedPair{pair, *link};
         }
       }
     }
@@ -75,12 +75,12 @@ TEST_P(GoldenBoard, ADealtBoardWithAPickAHintAndALink) {
   const std::optional<LinkedPair> found = FirstTwoCornerLink(f.game);
   ASSERT_TRUE(found.has_value()) << "the fixed deal has no two-corner link";
   const CellPair& pair = found->Cells;
-  for (const auto& [x, y] : {std::pair{5, 4}, std::pair{8, 4}}) {
-    ASSERT_FALSE((x == pair.X1 && y == pair.Y1) || (x == pair.X2 && y == pair.Y2));
+  for (const Cell marked : {Cell{5, 4}, Cell{8, 4}}) {
+    ASSERT_FALSE(marked == pair.From || marked == pair.To);
   }
   f.drawing.MarkCell(5, 4, Mark::Pick);
   f.drawing.MarkCell(8, 4, Mark::Hint);
-  f.drawing.DrawLink(pair.X1, pair.Y1, pair.X2, pair.Y2, found->Link);
+  f.drawing.DrawLink(pair, found->Link);
 
   const QImage actual = PictureImage(*f.picture).copy();
   const char* update = std::getenv("QUENLOW_UPDATE_GOLDEN");

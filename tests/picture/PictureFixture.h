@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/Game.h"
+#include "tests/support/BoardSetup.h"
 #include "ui/BoardDrawing.h"
 #include "ui/BoardPicture.h"
 
@@ -55,11 +56,19 @@ struct DrawingFixture {
 
   // Every field cell holds a tile, kinds running on from column to column.
   void FillBoard() {
-    const Board& s = game.Board();
+    Position position = PositionOf(game);
+    Board& s = position.Board;
     for (int x = 1; x <= s.Cols; ++x) {
       for (int y = 1; y <= s.Rows; ++y)
-        game.SetCell(x, y, ((x - 1) * s.Rows + y - 1) % game.Rules().Kinds + 1);
+        s.Set({x, y}, ((x - 1) * s.Rows + y - 1) % game.Rules().Kinds + 1);
     }
+    game = Game(random, position);
+  }
+  // The game with one cell of its board changed.
+  void SetCell(Cell cell, TileKind kind) {
+    Position position = PositionOf(game);
+    position.Board.Set(cell, kind);
+    game = Game(random, position);
   }
 
   BoardLayout Layout() const { return drawing.Layout(); }

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "tests/qt/ModalAnswers.h"
+#include "tests/support/BoardSetup.h"
 #include "ui/qt/Boxes.h"
 #include "ui/qt/MainForm.h"
 #include "ui/qt/PictureView.h"
@@ -59,6 +60,7 @@ class MainFormTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   QString scoreFile_;
+  ClockRandom chance_;  // for a game a test takes up at a position of its own; outlives the form
   std::unique_ptr<TMainForm> form_;
 };
 
@@ -309,7 +311,10 @@ TEST_F(MainFormTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt) {
   ASSERT_TRUE(board.isVisible());
   EXPECT_EQ(board.EasyScore->text(), QStringLiteral("0"));
 
-  form.GetGame().SetScore(350);
+  Game& game = form.GetGame();
+  Position scored = testing::PositionOf(game);
+  scored.Score = 350;
+  game = Game(chance_, scored);
   QStringList seen;
   ModalAnswers answers([&](QWidget* box) {
     seen << box->windowTitle();

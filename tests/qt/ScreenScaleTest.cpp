@@ -66,8 +66,7 @@ TEST(ScreenScale, TheBoardFollowsTheWindowToAScreenOfAnotherScale) {
   form.Flow().NewGameCommand(Difficulty::Easy);
   form.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();
   const Pick& pick = form.Flow().CurrentPick();
-  int px = 0, py = 0;
-  CellCentre(LayoutOf(Difficulty::Easy), 3, 2, px, py);
+  const auto [px, py] = CellCentre(LayoutOf(Difficulty::Easy), {3, 2});
   form.Flow().BoardPress(px, py);  // picks cell (3, 2)
   ASSERT_EQ(pick.Count, 1);
 

@@ -5,17 +5,17 @@
 
 #include <optional>
 
-#include "game/Game.h"
+#include "game/Link.h"
 
 namespace quenlow::testing {
 
 // The nine steps in their order: the same kind, not the same cell, straight, one corner on
-// the first cell's row, one corner on its column, then a middle column leftwards and
-// rightwards from the second cell's, then a middle row upwards and downwards from the first
-// cell's. Unlike FindLink it also links from an empty first cell.
-std::optional<Link> LiteralFindLink(const Game& game, int x1, int y1, int x2, int y2);
+// From's row, one corner on its column, then a middle column leftwards and rightwards from
+// To's, then a middle row upwards and downwards from From's. Unlike FindLink it also links
+// from an empty From.
+std::optional<Link> LiteralFindLink(const Board& board, const CellPair& ends);
 
-// Every ordered pair of field cells, first cell column by column, then second cell likewise.
-std::optional<LinkedPair> LiteralScan(const Game& game);
+// Every ordered pair of field cells, From column by column, then To likewise.
+std::optional<LinkedPair> LiteralScan(const Board& board);
 
 }  // namespace quenlow::testing

@@ -12,14 +12,17 @@ inline std::ostream& operator<<(std::ostream& out, Difficulty difficulty) {
   return out << "difficulty " << static_cast<int>(difficulty);
 }
 
+inline std::ostream& operator<<(std::ostream& out, const Cell& cell) {
+  return out << "(" << cell.X << ", " << cell.Y << ")";
+}
+
 inline std::ostream& operator<<(std::ostream& out, const Link& link) {
-  return out << "shape " << static_cast<int>(link.Shape) << " via (" << link.Corner1.X << ", "
-             << link.Corner1.Y << ") and (" << link.Corner2.X << ", " << link.Corner2.Y << ")";
+  return out << "shape " << static_cast<int>(link.Shape) << " via " << link.Corner1 << " and "
+             << link.Corner2;
 }
 
 inline std::ostream& operator<<(std::ostream& out, const CellPair& pair) {
-  return out << "(" << pair.X1 << ", " << pair.Y1 << ") with (" << pair.X2 << ", " << pair.Y2
-             << ")";
+  return out << "from " << pair.From << " to " << pair.To;
 }
 
 }  // namespace quenlow
