@@ -1,5 +1,7 @@
 #include "ui/BoardDrawing.h"
 
+#include <cstdint>
+
 namespace quenlow {
 
 CellRect CellRectangle(const BoardLayout& layout, int x, int y) {
@@ -15,13 +17,15 @@ Point CellCentre(const BoardLayout& layout, Cell cell) {
 }
 
 std::optional<Cell> PixelToCell(const BoardLayout& layout, const Board& board, Point pixel) {
-  const int dx = pixel.X - layout.OriginX;
-  const int dy = pixel.Y - layout.OriginY;
+  // In 64 bits: a press may come from anywhere, up to the ends of the int range.
+  const std::int64_t dx = std::int64_t{pixel.X} - layout.OriginX;
+  const std::int64_t dy = std::int64_t{pixel.Y} - layout.OriginY;
   // Checked before dividing: the division drops the remainder towards zero, which would put
   // the pixels just left of or above the field into its first column or row.
-  if (dx < 0 || dy < 0 || dx >= board.Cols * layout.CellW || dy >= board.Rows * layout.CellH)
+  if (dx < 0 || dy < 0 || dx >= std::int64_t{board.Cols} * layout.CellW ||
+      dy >= std::int64_t{board.Rows} * layout.CellH)
     return std::nullopt;
-  return Cell{dx / layout.CellW + 1, dy / layout.CellH + 1};
+  return Cell{static_cast<int>(dx / layout.CellW) + 1, static_cast<int>(dy / layout.CellH) + 1};
 }
 
 std::string LevelText(int stage) {

@@ -227,7 +227,8 @@ TEST(PixelToCell, CornerPixelsOfTheFieldAndOfItsCellsAndNothingBeyond) {
       {3, 600, 60, std::nullopt},
       {3, 40, 510, std::nullopt},
       {3, -1000, -1000, std::nullopt},
-      {2, 1000000, 80, std::nullopt},
+      {2, 1000000, 80, std::nullopt}, {1, INT_MIN, INT_MAX, std::nullopt},
+      {1, INT_MAX, 200, std::nullopt}, {1, 200, INT_MIN, std::nullopt},
   };
   for (const PixelCase& c : cases) {
     const Difficulty difficulty = static_cast<Difficulty>(c.Difficulty);
