@@ -87,7 +87,4 @@ class Game {
   quenlow::Board board_;
 };
 
-// The name of a stage as the level label shows it (UTF-8); empty outside 1..9.
-std::string StageName(int stage);
-
 }  // namespace quenlow

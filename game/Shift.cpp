@@ -6,15 +6,6 @@
 
 namespace quenlow {
 
-std::string StageName(int stage) {
-  static const char* const kNames[] = {
-      "不变化",   "从上到下", "从下到上", "上下分离", "左右分离",
-      "从右到左", "从左到右", "上下集中", "左右集中",
-  };
-  if (stage < 1 || stage > 9) return {};
-  return kNames[stage - 1];
-}
-
 void Game::FillStep(int x, int y, int dx, int dy, bool secondStep) {
   if (!InField(x, y) || At(x, y) != 0) return;
   // At answers empty beyond the ring, so nothing is ever pulled in from a cell that takes no

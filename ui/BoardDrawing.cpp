@@ -21,8 +21,8 @@ void PixelToCell(const BoardLayout& layout, int& X, int& Y) {
   Y = (Y - layout.OriginY) / layout.CellH + 1;
 }
 
-std::string LevelText(int stage) {
-  return "第" + std::to_string(stage) + "关：" + StageName(stage);
+Text LevelText(int stage) {
+  return Text(texts::kLevel, {std::to_string(stage), StageName(stage)});
 }
 
 std::string ScoreText(int score) {

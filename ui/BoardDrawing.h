@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "ui/BoardPicture.h"
+#include "ui/Texts.h"
 
 namespace quenlow {
 
@@ -70,8 +71,8 @@ void CellCentre(const BoardLayout& layout, int x, int y, int& px, int& py);
 // Replaces the pixel (X, Y) by the column and row of the cell under it.
 void PixelToCell(const BoardLayout& layout, int& X, int& Y);
 
-// "第", the stage, "关：" and the stage's name (UTF-8).
-std::string LevelText(int stage);
+// The stage's number and name, as the level label shows them ("第3关：上下分离").
+Text LevelText(int stage);
 // The score in decimal, "-" in front when negative.
 std::string ScoreText(int score);
 
