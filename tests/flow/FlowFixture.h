@@ -48,7 +48,8 @@ class FakeScreen final : public Screen {
   // Every call but the time bar's, in order: "message:<text>", "question:<text>",
   // "name:<title>|<prompt>", "error:<text>", "repaint", "wait:<ms>", "leaderboard",
   // "about", "close", "timer:on|off", "board:on|off", "paused:on|off", "level:<text>",
-  // "score:<text>", "score-visible:on|off", "gauge-visible:on|off".
+  // "score:<text>", "score-visible:on|off", "gauge-visible:on|off". The catalogue's texts are
+  // logged in the game's own language, Chinese.
   std::vector<std::string> log;
 
   // Answers of the question box and the name box, taken from the front; when they run
