@@ -3,7 +3,6 @@
 // (start, deal, take a pair, shift, next stage, shuffle). The rules themselves (the link
 // finder, the pair scan, the shifting) are functions over a board of their own.
 
-#include <string>
 
 #include "game/Board.h"
 #include "game/GameState.h"

@@ -4,15 +4,6 @@
 
 namespace quenlow {
 
-std::string StageName(int stage) {
-  static const char* const kNames[] = {
-      "不变化",   "从上到下", "从下到上", "上下分离", "左右分离",
-      "从右到左", "从左到右", "上下集中", "左右集中",
-  };
-  if (stage < 1 || stage > 9) return {};
-  return kNames[stage - 1];
-}
-
 namespace {
 
 // The direction a pass takes tiles from: one step along a column or along a row.

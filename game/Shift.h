@@ -1,7 +1,5 @@
 #pragma once
-// How the tiles close up after a pair is taken away, stage by stage, and the stages' names.
-
-#include <string>
+// How the tiles close up after a pair is taken away, stage by stage.
 
 #include "game/Board.h"
 
@@ -10,8 +8,5 @@ namespace quenlow {
 // Slides the tiles of the field as the stage's rule asks, so that the gaps a removal left
 // close up. Stage 1 keeps the tiles where they are; a stage outside 1..9 has no rule.
 void ShiftTiles(Board& board, int stage);
-
-// The name of a stage as the level label shows it (UTF-8); empty outside 1..9.
-std::string StageName(int stage);
 
 }  // namespace quenlow

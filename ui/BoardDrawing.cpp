@@ -28,8 +28,8 @@ std::optional<Cell> PixelToCell(const BoardLayout& layout, const Board& board, P
   return Cell{static_cast<int>(dx / layout.CellW) + 1, static_cast<int>(dy / layout.CellH) + 1};
 }
 
-std::string LevelText(int stage) {
-  return "第" + std::to_string(stage) + "关：" + StageName(stage);
+Text LevelText(int stage) {
+  return Text(texts::kLevel, {std::to_string(stage), StageName(stage)});
 }
 
 std::string ScoreText(int score) {

@@ -8,6 +8,7 @@
 
 #include "game/Game.h"
 #include "ui/BoardPicture.h"
+#include "ui/Texts.h"
 
 namespace quenlow {
 
@@ -78,8 +79,8 @@ Point CellCentre(const BoardLayout& layout, Cell cell);
 // The cell of the board's field under the pixel; nothing for a pixel outside the field.
 std::optional<Cell> PixelToCell(const BoardLayout& layout, const Board& board, Point pixel);
 
-// "第", the stage, "关：" and the stage's name (UTF-8).
-std::string LevelText(int stage);
+// The stage's number and name, as the level label shows them ("第3关：上下分离").
+Text LevelText(int stage);
 // The score in decimal, "-" in front when negative.
 std::string ScoreText(int score);
 

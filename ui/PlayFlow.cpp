@@ -9,20 +9,13 @@ namespace {
 constexpr int kGaugeFull = 100;
 constexpr int kShufflesOnDeadlock = 3;
 
-const char* const kNoPairText = "没有可提示的方块";
-const char* const kShuffleQuestion = "没有可提示的方块，是否洗牌？";
-const char* const kAllStagesText = "你太厉害了！";
-const char* const kStageClearText = "恭喜你，过关了！";
-const char* const kTimeUpText = "时间到了！";
-const char* const kRecordTitle = "破纪录";
-const char* const kRecordPrompts[4] = {
-    "",
-    "已破简单级纪录,请留尊姓大名",
-    "已破普通级纪录,请留尊姓大名",
-    "已破困难级纪录,请留尊姓大名",
+// The name box's prompt for each difficulty (none for 0).
+const Phrase kRecordPrompts[4] = {
+    {},
+    texts::kEasyRecordPrompt,
+    texts::kNormalRecordPrompt,
+    texts::kHardRecordPrompt,
 };
-const char* const kHelpText =
-    "将2个相同图片连接，连接线不超过3根直线，就可以成功消除这2个图片，全部图片消除后，完成。";
 
 // Runs the given action when the scope ends, however it ends.
 template <typename F>
@@ -123,7 +116,7 @@ void PlayFlow::PauseCommand() {
 }
 
 void PlayFlow::HelpCommand() {
-  Guarded([&] { screen_.ShowMessage(kHelpText); });
+  Guarded([&] { screen_.ShowMessage(texts::kHelp); });
 }
 
 void PlayFlow::AboutCommand() {
@@ -159,7 +152,7 @@ void PlayFlow::RemoveOnePair() {
     RemovalSequence(*pair, kAutomatic);
     return;
   }
-  screen_.ShowMessage(kNoPairText);
+  screen_.ShowMessage(texts::kNoPair);
   for (int i = 0; i < kShufflesOnDeadlock; ++i) ShuffleTiles();
 }
 
@@ -172,7 +165,7 @@ void PlayFlow::ShowHint() {
     drawing_.MarkCell(pair->Cells.From.X, pair->Cells.From.Y, Mark::Hint);
     drawing_.MarkCell(pair->Cells.To.X, pair->Cells.To.Y, Mark::Hint);
   } else {
-    screen_.ShowMessage(kNoPairText);
+    screen_.ShowMessage(texts::kNoPair);
   }
 }
 
@@ -220,7 +213,8 @@ void PlayFlow::RemovalSequence(const LinkedPair& pair, const RemovalKind& kind) 
   game_.ShiftTiles();
   drawing_.DrawBoard();
   const bool cleared = game_.State().Remaining == 0;
-  if (kind.asksToShuffle && !cleared && !PairLeft() && screen_.AskQuestion(kShuffleQuestion)) {
+  if (kind.asksToShuffle && !cleared && !PairLeft() &&
+      screen_.AskQuestion(texts::kShuffleQuestion)) {
     for (int i = 0; i < kShufflesOnDeadlock; ++i) ShuffleTiles();
   }
   // A shuffle moves tiles only between occupied cells, so the count still holds.
@@ -229,7 +223,7 @@ void PlayFlow::RemovalSequence(const LinkedPair& pair, const RemovalKind& kind) 
 
 void PlayFlow::StageClear() {
   SetGauge(kGaugeFull);
-  screen_.ShowMessage(game_.State().Stage == 9 ? kAllStagesText : kStageClearText);
+  screen_.ShowMessage(game_.State().Stage == 9 ? texts::kAllStagesCleared : texts::kStageCleared);
   game_.NextStage();
   screen_.SetLevelText(LevelText(game_.State().Stage));
   drawing_.DrawBoard();
@@ -239,12 +233,12 @@ void PlayFlow::TimeUp() {
   const GameState& s = game_.State();
   SetTimer(false);
   SetBoardEnabled(false);
-  screen_.ShowMessage(kTimeUpText);
+  screen_.ShowMessage(texts::kTimeUp);
 
   if (s.Difficulty == Difficulty::None) return;
   const int d = static_cast<int>(s.Difficulty);
   if (s.Score <= records_.BestScore[d]) return;
-  records_.BestName[d] = screen_.AskName(kRecordTitle, kRecordPrompts[d]);
+  records_.BestName[d] = screen_.AskName(texts::kRecordTitle, kRecordPrompts[d]);
   records_.BestScore[d] = s.Score;
   // Easy writes the file before the leaderboard comes up; the other two the other way
   // round. A refused write ends the handler here, so for easy the leaderboard stays shut.

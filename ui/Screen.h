@@ -1,9 +1,12 @@
 #pragma once
 // Everything the play flow needs from the window toolkit. The Qt main window implements
-// it; the tests drive the flow through a scripted fake. Texts are UTF-8, the record holders'
-// names too.
+// it; the tests drive the flow through a scripted fake. The texts are the catalogue's, which
+// the window shows in the player's language; other strings (the record holders' names, the
+// error box's text, the score) are UTF-8.
 
 #include <string>
+
+#include "ui/Texts.h"
 
 namespace quenlow {
 
@@ -14,16 +17,16 @@ class Screen {
   virtual ~Screen() = default;
 
   // Modal boxes. Timer ticks go on while they are open.
-  virtual void ShowMessage(const std::string& text) = 0;   // empty title, no icon, "OK"
-  virtual bool AskQuestion(const std::string& text) = 0;   // "Information", "&Yes"/"&No"
+  virtual void ShowMessage(const Text& text) = 0;   // empty title, no icon, "OK"
+  virtual bool AskQuestion(const Text& text) = 0;   // "Information", "&Yes"/"&No"
   // The name-entry box (at most 255 characters); the name as UTF-8 text, empty when
   // cancelled or closed.
-  virtual std::string AskName(const std::string& title, const std::string& prompt) = 0;
+  virtual std::string AskName(const Text& title, const Text& prompt) = 0;
   virtual void ShowError(const std::string& text) = 0;     // stop icon, "OK", empty caption
 
   virtual void SetGauge(int value, GaugeColor color) = 0;  // value already within 0..100
   virtual void SetGaugeVisible(bool visible) = 0;
-  virtual void SetLevelText(const std::string& text) = 0;
+  virtual void SetLevelText(const Text& text) = 0;
   virtual void SetScoreText(const std::string& text) = 0;
   virtual void SetScoreVisible(bool visible) = 0;
 

@@ -49,7 +49,8 @@ class FakeScreen final : public Screen {
   // Every call but the time bar's, in order: "message:<text>", "question:<text>",
   // "name:<title>|<prompt>", "error:<text>", "repaint", "wait:<ms>", "leaderboard",
   // "about", "close", "timer:on|off", "board:on|off", "paused:on|off", "level:<text>",
-  // "score:<text>", "score-visible:on|off", "gauge-visible:on|off".
+  // "score:<text>", "score-visible:on|off", "gauge-visible:on|off". The catalogue's texts are
+  // logged in the game's own language, Chinese.
   std::vector<std::string> log;
 
   // Answers of the question box and the name box, taken from the front; when they run
@@ -74,20 +75,20 @@ class FakeScreen final : public Screen {
   bool boardEnabled = true;
   bool paused = false;
 
-  void ShowMessage(const std::string& text) override {
-    log.push_back("message:" + text);
+  void ShowMessage(const Text& text) override {
+    log.push_back("message:" + Chinese(text));
     InsideBox();
   }
-  bool AskQuestion(const std::string& text) override {
-    log.push_back("question:" + text);
+  bool AskQuestion(const Text& text) override {
+    log.push_back("question:" + Chinese(text));
     InsideBox();
     if (answers.empty()) return false;
     const bool answer = answers.front();
     answers.pop_front();
     return answer;
   }
-  std::string AskName(const std::string& title, const std::string& prompt) override {
-    log.push_back("name:" + title + "|" + prompt);
+  std::string AskName(const Text& title, const Text& prompt) override {
+    log.push_back("name:" + Chinese(title) + "|" + Chinese(prompt));
     InsideBox();
     if (names.empty()) return {};
     std::string name = names.front();
@@ -105,9 +106,9 @@ class FakeScreen final : public Screen {
     gaugeVisible = visible;
     log.push_back(std::string("gauge-visible:") + OnOff(visible));
   }
-  void SetLevelText(const std::string& text) override {
-    levelText = text;
-    log.push_back("level:" + text);
+  void SetLevelText(const Text& text) override {
+    levelText = Chinese(text);
+    log.push_back("level:" + levelText);
   }
   void SetScoreText(const std::string& text) override {
     scoreText = text;

@@ -146,7 +146,7 @@ TEST_P(FlowSessionTest, EveryEventLeavesTheGameSound) {
     ASSERT_EQ(screen.paused, flow.Paused());
     ASSERT_EQ(screen.boardEnabled, flow.BoardEnabled());
     ASSERT_EQ(screen.scoreText, std::to_string(State().Score));
-    ASSERT_EQ(screen.levelText, LevelText(State().Stage));
+    ASSERT_EQ(screen.levelText, Chinese(LevelText(State().Stage)));
   }
   std::printf("%d stage clears, %d time-ups\n", stageClears, timeUps);
   // The session reached the places worth reaching.

@@ -1,4 +1,4 @@
-// Stage names and the sliding of the tiles after each removal.
+// The sliding of the tiles after each removal.
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,6 @@ namespace quenlow {
 namespace {
 
 using testing::SeededRandom;
-
-TEST(StageName, NamesTheNineStagesAndNothingElse) {
-  const char* const expected[] = {"",         "不变化",   "从上到下", "从下到上",
-                                  "上下分离", "左右分离", "从右到左", "从左到右",
-                                  "上下集中", "左右集中", ""};
-  for (int stage = 0; stage <= 10; ++stage) EXPECT_EQ(StageName(stage), expected[stage]) << stage;
-  EXPECT_EQ(StageName(-1), "");
-  EXPECT_EQ(StageName(1000), "");
-}
 
 // ---------------------------------------------------------------------------------------
 // One line at a time: letters are tiles, '-' an empty cell.

@@ -11,9 +11,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# No X server, no compositor, and no platform forced by the test environment.
+# No X server, no compositor, no platform forced by the test environment, and the C locale,
+# under which the command line answers in English.
 run() {
-  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:999 XDG_RUNTIME_DIR="$work" \
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C DISPLAY=:999 XDG_RUNTIME_DIR="$work" \
     timeout 20 "$program" "$@" >"$work/out" 2>"$work/err"
 }
 

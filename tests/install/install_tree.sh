@@ -26,6 +26,7 @@ expected=(
   usr/share/man/man6/quenlow.6.gz
   usr/share/metainfo/$id.metainfo.xml
   usr/share/quenlow/installed
+  usr/share/quenlow/translations/quenlow_en.qm
 )
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")

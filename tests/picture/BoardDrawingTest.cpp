@@ -571,7 +571,7 @@ TEST(BoardPicture, EveryDrawingOperationRaisesTheVersion) {
 TEST(LevelText, StageNumberAndName) {
   const std::pair<int, const char*> cases[] = {
       {1, "第1关：不变化"}, {4, "第4关：上下分离"}, {9, "第9关：左右集中"}, {0, "第0关："}};
-  for (const auto& [stage, text] : cases) EXPECT_EQ(LevelText(stage), text) << stage;
+  for (const auto& [stage, text] : cases) EXPECT_EQ(Chinese(LevelText(stage)), text) << stage;
 }
 
 TEST(ScoreText, DecimalWithoutGrouping) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/qt/Translation.h"
 #include "ui/qt/WindowPlacement.h"
 
 namespace quenlow {
@@ -50,7 +51,7 @@ std::unique_ptr<QMessageBox> MakeOkBox(QWidget* parent, QMessageBox::Icon icon,
                                        const QString& text) {
   // The plain boxes carry the application's title, which the game leaves empty.
   auto box = MakeBox(parent, QGuiApplication::applicationDisplayName(), icon, text);
-  QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* ok = box->addButton(Shown(texts::kOkButton), QMessageBox::AcceptRole);
   box->setDefaultButton(ok);
   box->setEscapeButton(ok);
   KeepEmptyTitle(box.get());
@@ -75,9 +76,9 @@ std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& text) 
 }
 
 std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& text) {
-  auto box = MakeBox(parent, QStringLiteral("Information"), QMessageBox::Information, text);
-  QPushButton* yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-  QPushButton* no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+  auto box = MakeBox(parent, Shown(texts::kQuestionTitle), QMessageBox::Information, text);
+  QPushButton* yes = box->addButton(Shown(texts::kYesButton), QMessageBox::YesRole);
+  QPushButton* no = box->addButton(Shown(texts::kNoButton), QMessageBox::NoRole);
   box->setDefaultButton(yes);
   box->setEscapeButton(no);
   return box;
@@ -95,8 +96,8 @@ NameEntryBox::NameEntryBox(QWidget* parent, const QString& title, const QString&
   field_->setMaxLength(kMaxNameLength);
   field_->setMinimumWidth(280);
   auto* buttons = new QDialogButtonBox(this);
-  ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  cancel_ = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  ok_ = buttons->addButton(Shown(texts::kOkButton), QDialogButtonBox::AcceptRole);
+  cancel_ = buttons->addButton(Shown(texts::kCancelButton), QDialogButtonBox::RejectRole);
   ok_->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -10,17 +10,6 @@
 namespace quenlow {
 namespace {
 
-constexpr std::string_view kUsage =
-    "Usage: quenlow [--help] [--version]\n"
-    "Quenlow, a puzzle of letter tiles: join two equal letters by a path of at most three\n"
-    "straight segments through empty cells, and they vanish.\n"
-    "\n"
-    "  -h, --help     show this help and exit\n"
-    "  -v, --version  show the version and exit\n"
-    "\n"
-    "Keys: F2, F3, F4 start an easy, normal or hard game; F6 removes one pair; F7 shows a hint;\n"
-    "F8 shuffles; F9 pauses and resumes. See quenlow(6).\n";
-
 struct ToolkitOption {
   std::string_view name;
   bool takesValue;
@@ -56,8 +45,10 @@ const ToolkitOption* FindToolkitOption(std::string_view arg, bool& valueAttached
   return nullptr;
 }
 
-CommandLineAnswer Mistake(const std::string& what) {
-  return {true, 2, {}, "quenlow: " + what + "\n" + std::string(kUsage)};
+CommandLineAnswer Mistake(const Translate& translate, const Phrase& what, std::string_view arg) {
+  return {true, 2, {},
+          "quenlow: " + Render(Text(what, {std::string(arg)}), translate) + "\n" +
+              translate(texts::kUsage)};
 }
 
 }  // namespace
@@ -66,26 +57,25 @@ std::string VersionLine() {
   return std::string("quenlow ") + QUENLOW_VERSION;
 }
 
-std::string NoDisplayLine() {
-  return "quenlow: cannot open a display (no X server or Wayland compositor could be reached; "
-         "is DISPLAY or WAYLAND_DISPLAY set?)";
+std::string NoDisplayLine(const Translate& translate) {
+  return "quenlow: " + translate(texts::kNoDisplay);
 }
 
-CommandLineAnswer ReadCommandLine(int argc, const char* const* argv) {
+CommandLineAnswer ReadCommandLine(int argc, const char* const* argv, const Translate& translate) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "-h" || arg == "--help") return {true, 0, std::string(kUsage), {}};
+    if (arg == "-h" || arg == "--help") return {true, 0, translate(texts::kUsage), {}};
     if (arg == "-v" || arg == "--version") return {true, 0, VersionLine() + "\n", {}};
     bool valueAttached = false;
     if (const ToolkitOption* option = FindToolkitOption(arg, valueAttached)) {
       if (option->takesValue && !valueAttached) {
-        if (i + 1 == argc) return Mistake("the option " + std::string(arg) + " needs a value");
+        if (i + 1 == argc) return Mistake(translate, texts::kOptionNeedsValue, arg);
         ++i;
       }
       continue;
     }
-    if (arg.starts_with("-")) return Mistake("unknown option " + std::string(arg));
-    return Mistake("unexpected argument " + std::string(arg));
+    if (arg.starts_with("-")) return Mistake(translate, texts::kUnknownOption, arg);
+    return Mistake(translate, texts::kUnexpectedArgument, arg);
   }
   return {};
 }

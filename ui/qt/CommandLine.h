@@ -1,9 +1,12 @@
 #pragma once
 // The game's command line, read before the toolkit starts, so that the help, the version and a
 // mistake are answered without a display. The toolkit's own options (-platform, -display,
-// -session, ...) pass through to it.
+// -session, ...) pass through to it. Its texts come from the catalogue, in the language
+// `translate` looks up.
 
 #include <string>
+
+#include "ui/Texts.h"
 
 namespace quenlow {
 
@@ -16,11 +19,11 @@ struct CommandLineAnswer {
   std::string err;
 };
 
-CommandLineAnswer ReadCommandLine(int argc, const char* const* argv);
+CommandLineAnswer ReadCommandLine(int argc, const char* const* argv, const Translate& translate);
 
 // "quenlow 2.3"
 std::string VersionLine();
 // The line the program ends with when no display could be opened.
-std::string NoDisplayLine();
+std::string NoDisplayLine(const Translate& translate);
 
 }  // namespace quenlow

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/qt/Fonts.h"
+#include "ui/qt/Translation.h"
 #include "ui/qt/UrlLabel.h"
 #include "ui/qt/WindowPlacement.h"
 
@@ -29,7 +30,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
 
 TFormAbout::TFormAbout(QWidget* owner, const QPixmap& icon) : QDialog(owner) {
   setObjectName(QStringLiteral("FormAbout"));
-  setWindowTitle(QStringLiteral("关于"));
+  setWindowTitle(Shown(texts::kAboutTitle));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setModal(true);
@@ -51,7 +52,8 @@ TFormAbout::TFormAbout(QWidget* owner, const QPixmap& icon) : QDialog(owner) {
   VersionLabel->move(127, 70);
 
   // The two captions end on the same column, just left of their links.
-  HomePageCaption = MakeLabel(this, QStringLiteral("HomePageCaption"), QStringLiteral("主页:"));
+  HomePageCaption =
+      MakeLabel(this, QStringLiteral("HomePageCaption"), Shown(texts::kHomePageCaption));
   HomePageCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   HomePageCaption->move(96 - HomePageCaption->width(), 90);
 
@@ -59,7 +61,7 @@ TFormAbout::TFormAbout(QWidget* owner, const QPixmap& icon) : QDialog(owner) {
   HomePageLink->setObjectName(QStringLiteral("HomePageLink"));
   HomePageLink->move(101, 89);
 
-  MailCaption = MakeLabel(this, QStringLiteral("MailCaption"), QStringLiteral("邮箱:"));
+  MailCaption = MakeLabel(this, QStringLiteral("MailCaption"), Shown(texts::kMailCaption));
   MailCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   MailCaption->setGeometry(8, 114, 88, 13);
 
@@ -74,16 +76,12 @@ TFormAbout::TFormAbout(QWidget* owner, const QPixmap& icon) : QDialog(owner) {
   RulesText->setFrameStyle(QFrame::Box | QFrame::Plain);
   RulesText->setLineWidth(1);
   RulesText->setTabChangesFocus(true);
-  RulesText->setPlainText(
-      QStringLiteral("玩法:\n"
-                     "    将2个相同图片连接，连接线不超过3根\n"
-                     "    直线，就可以成功消除这2个图片，全\n"
-                     "    部图片消除后，完成。"));
+  RulesText->setPlainText(Shown(texts::kRules));
   QPalette memoColours = RulesText->palette();
   memoColours.setColor(QPalette::Base, palette().color(QPalette::Base));
   RulesText->setPalette(memoColours);
 
-  CloseButton = new QPushButton(QStringLiteral("关闭"), this);
+  CloseButton = new QPushButton(Shown(texts::kAboutClose), this);
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
   CloseButton->setGeometry(240, 232, 75, 25);
   CloseButton->setDefault(true);

@@ -23,6 +23,7 @@
 #include "ui/qt/PictureView.h"
 #include "ui/qt/ScoreForm.h"
 #include "ui/qt/TimeGauge.h"
+#include "ui/qt/Translation.h"
 #include "ui/qt/WindowPlacement.h"
 
 namespace quenlow {
@@ -46,7 +47,7 @@ QColor GaugeQColor(GaugeColor color) {
   return QColor(0, 128, 0);
 }
 
-QString Text(const std::string& utf8) {
+QString FromUtf8(const std::string& utf8) {
   return QString::fromStdString(utf8);
 }
 
@@ -56,41 +57,43 @@ enum class Place { GameMenu, FunctionMenu, MenuBar };
 struct MenuTitle {
   Place place;
   const char* name;
-  const char* caption;
+  Phrase caption;
 };
 const MenuTitle kMenus[] = {
-    {Place::GameMenu, "GameMenu", "游戏(&G)"},
-    {Place::FunctionMenu, "FunctionMenu", "功能(&T)"},
+    {Place::GameMenu, "GameMenu", texts::kGameMenu},
+    {Place::FunctionMenu, "FunctionMenu", texts::kFunctionMenu},
 };
 
 struct MenuItem {
   Place place;
   const char* name;
-  const char* caption;  // none for a separator
+  Phrase caption;  // empty for a separator
   int key;              // 0 for none
   void (*command)(PlayFlow&);
 };
 const MenuItem kMenuItems[] = {
-    {Place::GameMenu, "EasyCommand", "简单", Qt::Key_F2,
+    {Place::GameMenu, "EasyCommand", texts::kEasyCommand, Qt::Key_F2,
      [](PlayFlow& f) { f.NewGameCommand(Difficulty::Easy); }},
-    {Place::GameMenu, "NormalCommand", "普通", Qt::Key_F3,
+    {Place::GameMenu, "NormalCommand", texts::kNormalCommand, Qt::Key_F3,
      [](PlayFlow& f) { f.NewGameCommand(Difficulty::Normal); }},
-    {Place::GameMenu, "HardCommand", "困难", Qt::Key_F4,
+    {Place::GameMenu, "HardCommand", texts::kHardCommand, Qt::Key_F4,
      [](PlayFlow& f) { f.NewGameCommand(Difficulty::Hard); }},
-    {Place::GameMenu, "GameMenuSeparator", nullptr, 0, nullptr},
-    {Place::GameMenu, "LeaderboardCommand", "排行榜", 0,
+    {Place::GameMenu, "GameMenuSeparator", {}, 0, nullptr},
+    {Place::GameMenu, "LeaderboardCommand", texts::kLeaderboardCommand, 0,
      [](PlayFlow& f) { f.LeaderboardCommand(); }},
-    {Place::FunctionMenu, "RemovePairCommand", "自动消除一对", Qt::Key_F6,
+    {Place::FunctionMenu, "RemovePairCommand", texts::kRemovePairCommand, Qt::Key_F6,
      [](PlayFlow& f) { f.RemovePairCommand(); }},
-    {Place::FunctionMenu, "HintCommand", "提示", Qt::Key_F7, [](PlayFlow& f) { f.HintCommand(); }},
-    {Place::FunctionMenu, "ShuffleCommand", "洗牌", Qt::Key_F8,
+    {Place::FunctionMenu, "HintCommand", texts::kHintCommand, Qt::Key_F7,
+     [](PlayFlow& f) { f.HintCommand(); }},
+    {Place::FunctionMenu, "ShuffleCommand", texts::kShuffleCommand, Qt::Key_F8,
      [](PlayFlow& f) { f.ShuffleCommand(); }},
     // The check mark has already turned over when this runs; the flow sets it again to match.
-    {Place::FunctionMenu, "PauseCommand", "暂停", Qt::Key_F9,
+    {Place::FunctionMenu, "PauseCommand", texts::kPauseCommand, Qt::Key_F9,
      [](PlayFlow& f) { f.PauseCommand(); }},
-    {Place::MenuBar, "HelpCommand", "帮助(&H)", 0, [](PlayFlow& f) { f.HelpCommand(); }},
-    {Place::MenuBar, "AboutCommand", "关于(&A)", 0, [](PlayFlow& f) { f.AboutCommand(); }},
-    {Place::MenuBar, "QuitCommand", "退出(&X)", 0, [](PlayFlow& f) { f.QuitCommand(); }},
+    {Place::MenuBar, "HelpCommand", texts::kHelpCommand, 0, [](PlayFlow& f) { f.HelpCommand(); }},
+    {Place::MenuBar, "AboutCommand", texts::kAboutCommand, 0,
+     [](PlayFlow& f) { f.AboutCommand(); }},
+    {Place::MenuBar, "QuitCommand", texts::kQuitCommand, 0, [](PlayFlow& f) { f.QuitCommand(); }},
 };
 constexpr const char* kPauseCommand = "PauseCommand";
 
@@ -204,18 +207,18 @@ void TMainForm::CreateMenu() {
 
   QMenu* menus[2] = {};
   for (const MenuTitle& title : kMenus) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(title.caption));
+    QMenu* menu = bar->addMenu(Shown(title.caption));
     menu->setObjectName(QLatin1String(title.name));
     menu->menuAction()->setObjectName(QLatin1String(title.name));
     menus[static_cast<int>(title.place)] = menu;
   }
   for (const MenuItem& item : kMenuItems) {
     QMenu* menu = item.place == Place::MenuBar ? nullptr : menus[static_cast<int>(item.place)];
-    if (item.caption == nullptr) {
+    if (item.caption.source.empty()) {
       menu->addSeparator()->setObjectName(QLatin1String(item.name));
       continue;
     }
-    auto* action = new QAction(QString::fromUtf8(item.caption), this);
+    auto* action = new QAction(Shown(item.caption), this);
     action->setObjectName(QLatin1String(item.name));
     if (item.key != 0) {
       action->setShortcut(QKeySequence(item.key));
@@ -301,25 +304,25 @@ void TMainForm::Tick() {
   Forward([this] { flow_.Tick(); });
 }
 
-void TMainForm::ShowMessage(const std::string& text) {
+void TMainForm::ShowMessage(const Text& text) {
   // The board behind the box shows what was drawn up to now, e.g. the emptied board.
   boardView_->Refresh();
-  RunMessageBox(this, Text(text));
+  RunMessageBox(this, Shown(text));
 }
 
-bool TMainForm::AskQuestion(const std::string& text) {
+bool TMainForm::AskQuestion(const Text& text) {
   boardView_->Refresh();
-  return RunQuestionBox(this, Text(text));
+  return RunQuestionBox(this, Shown(text));
 }
 
-std::string TMainForm::AskName(const std::string& title, const std::string& prompt) {
+std::string TMainForm::AskName(const Text& title, const Text& prompt) {
   boardView_->Refresh();
-  return RunNameEntryBox(this, Text(title), Text(prompt)).toStdString();
+  return RunNameEntryBox(this, Shown(title), Shown(prompt)).toStdString();
 }
 
 void TMainForm::ShowError(const std::string& text) {
   boardView_->Refresh();
-  RunErrorBox(this, Text(text));
+  RunErrorBox(this, FromUtf8(text));
 }
 
 void TMainForm::SetGauge(int value, GaugeColor color) {
@@ -331,12 +334,12 @@ void TMainForm::SetGaugeVisible(bool visible) {
   timeBar_->setVisible(visible);
 }
 
-void TMainForm::SetLevelText(const std::string& text) {
-  levelLabel_->setText(Text(text));
+void TMainForm::SetLevelText(const Text& text) {
+  levelLabel_->setText(Shown(text));
 }
 
 void TMainForm::SetScoreText(const std::string& text) {
-  scoreLabel_->setText(Text(text));
+  scoreLabel_->setText(FromUtf8(text));
   scoreLabel_->adjustSize();
 }
 

@@ -49,13 +49,13 @@ class TMainForm : public QMainWindow, public Screen {
   void SetTickPeriod(int milliseconds);
 
   // Screen.
-  void ShowMessage(const std::string& text) override;
-  bool AskQuestion(const std::string& text) override;
-  std::string AskName(const std::string& title, const std::string& prompt) override;
+  void ShowMessage(const quenlow::Text& text) override;
+  bool AskQuestion(const quenlow::Text& text) override;
+  std::string AskName(const quenlow::Text& title, const quenlow::Text& prompt) override;
   void ShowError(const std::string& text) override;
   void SetGauge(int value, GaugeColor color) override;
   void SetGaugeVisible(bool visible) override;
-  void SetLevelText(const std::string& text) override;
+  void SetLevelText(const quenlow::Text& text) override;
   void SetScoreText(const std::string& text) override;
   void SetScoreVisible(bool visible) override;
   void SetTimerRunning(bool running) override;

@@ -5,6 +5,7 @@
 
 #include "scores/Records.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/Translation.h"
 #include "ui/qt/WindowPlacement.h"
 
 namespace quenlow {
@@ -46,21 +47,22 @@ TScoreForm::TScoreForm(const Records& records, ResetAction reset, QWidget* mainW
       reset_(std::move(reset)),
       mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("ScoreForm"));
-  setWindowTitle(QStringLiteral("排行榜"));
+  setWindowTitle(Shown(texts::kLeaderboardTitle));
   setFont(ArialFont(11));
   resize(kOuterSize);
 
-  EasyTitle = MakeLabel(this, "EasyTitle", 24, 24, QStringLiteral("简单级："));
-  NormalTitle = MakeLabel(this, "NormalTitle", 24, 48, QStringLiteral("普通级："));
-  HardTitle = MakeLabel(this, "HardTitle", 24, 72, QStringLiteral("困难级："));
+  EasyTitle = MakeLabel(this, "EasyTitle", 24, 24, Shown(texts::kEasyRow));
+  NormalTitle = MakeLabel(this, "NormalTitle", 24, 48, Shown(texts::kNormalRow));
+  HardTitle = MakeLabel(this, "HardTitle", 24, 72, Shown(texts::kHardRow));
   EasyScore = MakeLabel(this, "EasyScore", 96, 24, QString());
   NormalScore = MakeLabel(this, "NormalScore", 96, 48, QString());
   HardScore = MakeLabel(this, "HardScore", 96, 72, QString());
   EasyName = MakeLabel(this, "EasyName", 168, 24, QString());
   NormalName = MakeLabel(this, "NormalName", 168, 48, QString());
   HardName = MakeLabel(this, "HardName", 168, 72, QString());
-  ResetButton = MakeButton(this, "ResetButton", QRect(24, 96, 89, 25), QStringLiteral("重新计分"));
-  CloseButton = MakeButton(this, "CloseButton", QRect(136, 96, 81, 25), QStringLiteral("确定"));
+  ResetButton = MakeButton(this, "ResetButton", QRect(24, 96, 89, 25), Shown(texts::kResetButton));
+  CloseButton =
+      MakeButton(this, "CloseButton", QRect(136, 96, 81, 25), Shown(texts::kLeaderboardClose));
   connect(ResetButton, &QPushButton::clicked, this, &TScoreForm::ResetClick);
   connect(CloseButton, &QPushButton::clicked, this, &TScoreForm::CloseClick);
   setTabOrder(ResetButton, CloseButton);

@@ -8,6 +8,7 @@
 #include "ui/qt/CloseOnTerminate.h"
 #include "ui/qt/CommandLine.h"
 #include "ui/qt/MainForm.h"
+#include "ui/qt/Translation.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::vector<HeldMessage> heldMessages;
 
 void HoldWhileStarting(QtMsgType type, const QMessageLogContext&, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", quenlow::NoDisplayLine().c_str());
+    std::fprintf(stderr, "%s\n", quenlow::NoDisplayLine(quenlow::Translated).c_str());
     std::fflush(stderr);
     std::_Exit(1);
   }
@@ -31,7 +32,10 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext&, const QString&
 }  // namespace
 
 int main(int argc, char** argv) {
-  const quenlow::CommandLineAnswer answer = quenlow::ReadCommandLine(argc, argv);
+  // The command line speaks the terminal's language; the windows the desktop's.
+  quenlow::UseLanguage(quenlow::CommandLineLanguage());
+  const quenlow::CommandLineAnswer answer =
+      quenlow::ReadCommandLine(argc, argv, quenlow::Translated);
   if (answer.done) {
     std::fputs(answer.out.c_str(), stdout);
     std::fputs(answer.err.c_str(), stderr);
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
     qt_message_output(message.type, QMessageLogContext(), message.text);
   }
   heldMessages.clear();
+  quenlow::UseLanguage(quenlow::GameLanguage());
   // The plain message boxes carry the application's title, and the game's is empty.
   QApplication::setApplicationDisplayName(QString());
   // The main window loads the records and makes the hidden leaderboard.

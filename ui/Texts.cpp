@@ -1,0 +1,105 @@
+#include "ui/Texts.h"
+
+#include <iterator>
+
+namespace quenlow {
+
+std::string Compose(std::string_view wording, const std::vector<std::string>& pieces) {
+  std::string out;
+  out.reserve(wording.size());
+  for (std::size_t i = 0; i < wording.size(); ++i) {
+    const char c = wording[i];
+    const char next = i + 1 < wording.size() ? wording[i + 1] : '\0';
+    if (c == '%' && next == '%') {
+      out += '%';
+      ++i;
+    } else if (c == '%' && next >= '1' && next <= '9' &&
+               static_cast<std::size_t>(next - '1') < pieces.size()) {
+      out += pieces[static_cast<std::size_t>(next - '1')];
+      ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string Render(const Text& text, const Translate& translate) {
+  std::vector<std::string> pieces;
+  pieces.reserve(text.pieces.size());
+  for (const Piece& piece : text.pieces) {
+    if (const Phrase* phrase = std::get_if<Phrase>(&piece)) {
+      pieces.push_back(translate(*phrase));
+    } else {
+      pieces.push_back(std::get<std::string>(piece));
+    }
+  }
+  return Compose(translate(text.phrase), pieces);
+}
+
+std::string Chinese(const Text& text) {
+  return Render(text, [](const Phrase& phrase) { return std::string(phrase.source); });
+}
+
+Phrase StageName(int stage) {
+  if (stage < 1 || stage > 9) return QUENLOW_TEXT("Stage name", "");
+  return texts::kStageNames[stage - 1];
+}
+
+const std::vector<Phrase>& AllPhrases() {
+  using namespace texts;
+  static const std::vector<Phrase> all = [] {
+    std::vector<Phrase> list = {
+        kGameMenu,
+        kFunctionMenu,
+        kEasyCommand,
+        kNormalCommand,
+        kHardCommand,
+        kLeaderboardCommand,
+        kRemovePairCommand,
+        kHintCommand,
+        kShuffleCommand,
+        kPauseCommand,
+        kHelpCommand,
+        kAboutCommand,
+        kQuitCommand,
+        kLevel,
+        kNoPair,
+        kShuffleQuestion,
+        kAllStagesCleared,
+        kStageCleared,
+        kTimeUp,
+        kHelp,
+        kRecordTitle,
+        kEasyRecordPrompt,
+        kNormalRecordPrompt,
+        kHardRecordPrompt,
+        kOkButton,
+        kCancelButton,
+        kYesButton,
+        kNoButton,
+        kQuestionTitle,
+        kLeaderboardTitle,
+        kEasyRow,
+        kNormalRow,
+        kHardRow,
+        kResetButton,
+        kLeaderboardClose,
+        kAboutTitle,
+        kHomePageCaption,
+        kMailCaption,
+        kRules,
+        kAboutClose,
+        kUsage,
+        kUnknownOption,
+        kUnexpectedArgument,
+        kOptionNeedsValue,
+        kNoDisplay,
+    };
+    list.insert(list.end(), std::begin(kStageNames), std::end(kStageNames));
+    return list;
+  }();
+  return all;
+}
+
+}  // namespace quenlow
