@@ -81,6 +81,8 @@ class TMainForm : public QMainWindow, public Screen {
   void Forward(F&& handler);
 
   void BoardPress(int x, int y);
+  // True when the key is one the board takes.
+  bool BoardKeyPress(int qtKey);
   void Tick();
   // Decodes the tile pictures before the first drawing needs them, not while the window opens.
   void LoadTiles();
