@@ -293,11 +293,8 @@ void TMainForm::FollowScreenScale(qreal ratio) {
   if (tilesLoaded_) {
     tilesLoaded_ = false;
     LoadTiles();
-    // What the board shows comes from the game: the tiles and a pending pick. A hint or a link
-    // on show is drawn only for the moment and is not drawn again.
-    drawing_.DrawBoard();
-    const Pick& pick = flow_.CurrentPick();
-    if (pick.Count == 1) drawing_.MarkCell(pick.X, pick.Y, Mark::Pick);
+    // The board as it stands: the tiles, and what the flow shows over them.
+    drawing_.DrawLook(flow_.Look());
   }
   boardView_->Rebuild();
   if (!pausePicture_->Image().isNull()) LoadPausePicture();
