@@ -94,6 +94,8 @@ const MenuItem kMenuItems[] = {
     {Place::MenuBar, "QuitCommand", "退出(&X)", 0, [](PlayFlow& f) { f.QuitCommand(); }},
 };
 constexpr const char* kPauseCommand = "PauseCommand";
+// The commands that start a game, from a function key or the menu.
+constexpr const char* kNewGameCommands[] = {"EasyCommand", "NormalCommand", "HardCommand"};
 
 std::optional<BoardKey> BoardKeyOf(int qtKey) {
   switch (qtKey) {
@@ -256,6 +258,10 @@ void TMainForm::CreateMenu() {
     connect(action, &QAction::triggered, this,
             [this, command] { Forward([&] { command(flow_); }); });
   }
+  for (const char* name : kNewGameCommands) {
+    connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
+            &TMainForm::FocusBoard);
+  }
   pauseCommand_ = findChild<QAction*>(QLatin1String(kPauseCommand));
   pauseCommand_->setCheckable(true);
   // The pause item: a check mark only while paused.
@@ -312,6 +318,14 @@ void TMainForm::showEvent(QShowEvent* event) {
     });
     screenFollowed_ = true;
   }
+}
+
+void TMainForm::FocusBoard() {
+  // A new game may be started from the leaderboard, whose reset button asks nothing: the
+  // next Space must reach the board, not that button.
+  raise();
+  activateWindow();
+  boardView_->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::BoardPress(int x, int y) {
