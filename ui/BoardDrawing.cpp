@@ -1,5 +1,7 @@
 #include "ui/BoardDrawing.h"
 
+#include <algorithm>
+
 namespace quenlow {
 
 CellRect CellRectangle(const BoardLayout& layout, int x, int y) {
@@ -30,16 +32,41 @@ std::string ScoreText(int score) {
 }
 
 void BoardDrawing::DrawBoard() {
-  picture_.Rectangle(0, 0, BoardPicture::kWidth, BoardPicture::kHeight, {PenMode::Black}, {});
+  BlackAroundTheField();
   const quenlow::Board& board = game_.Board();
   for (int x = 1; x <= board.Cols; ++x) {
     for (int y = 1; y <= board.Rows; ++y) DrawTile(x, y, game_.At(x, y));
   }
 }
 
+void BoardDrawing::BlackAroundTheField() {
+  // The picture ends up black everywhere but under the tiles, which cover their cells whole:
+  // blackening the field first would only be painted over (at 300 % that is 2.5 MB written for
+  // nothing on every redraw). A cell without a picture is blackened on its own.
+  const Pen black{PenMode::Black};
+  const int w = BoardPicture::kWidth, h = BoardPicture::kHeight;
+  const BoardLayout layout = Layout();
+  const int cols = std::max(game_.Board().Cols, 0), rows = std::max(game_.Board().Rows, 0);
+  const int left = std::clamp(layout.OriginX, 0, w), top = std::clamp(layout.OriginY, 0, h);
+  const int right = std::clamp(layout.OriginX + cols * layout.CellW, left, w);
+  const int bottom = std::clamp(layout.OriginY + rows * layout.CellH, top, h);
+  if (right == left || bottom == top) {
+    picture_.Rectangle(0, 0, w, h, black, {});
+    return;
+  }
+  picture_.Rectangle(0, 0, w, top, black, {});
+  picture_.Rectangle(0, bottom, w, h, black, {});
+  picture_.Rectangle(0, top, left, bottom, black, {});
+  picture_.Rectangle(right, top, w, bottom, black, {});
+}
+
 void BoardDrawing::DrawTile(int x, int y, TileKind kind) {
-  if (kind < 0 || kind >= static_cast<TileKind>(tiles_.size())) return;  // no picture
   const CellRect cell = CellRectangle(Layout(), x, y);
+  const bool known = kind >= 0 && kind < static_cast<TileKind>(tiles_.size());
+  if (!known || !tiles_[static_cast<std::size_t>(kind)].Usable()) {
+    picture_.Rectangle(cell.Left, cell.Top, cell.Right, cell.Bottom, {PenMode::Black}, {});
+    return;
+  }
   picture_.StretchCopy(tiles_[static_cast<std::size_t>(kind)], cell.Left, cell.Top, cell.Right,
                        cell.Bottom);
 }
@@ -98,7 +125,7 @@ void BoardDrawing::MarkAsLooked(int x, int y, CellLook marks) {
 }
 
 void BoardDrawing::DrawLook(const BoardLook& look) {
-  picture_.Rectangle(0, 0, BoardPicture::kWidth, BoardPicture::kHeight, {PenMode::Black}, {});
+  BlackAroundTheField();
   const quenlow::Board& board = game_.Board();
   for (int x = 1; x <= board.Cols; ++x) {
     for (int y = 1; y <= board.Rows; ++y) {

@@ -67,6 +67,8 @@ class BoardDrawing {
   BoardLayout Layout() const { return LayoutOf(game_.State().Difficulty); }
 
  private:
+  void BlackAroundTheField();
+  // A cell whose kind has no usable picture shows black, as the ground under it.
   void DrawTile(int x, int y, TileKind kind);
   void MarkAsLooked(int x, int y, CellLook marks);
 

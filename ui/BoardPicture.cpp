@@ -215,6 +215,18 @@ void BoardPicture::StretchCopy(const IndexedImage& picture, int left, int top, i
   const Wide s = scale_;
   const Wide dstLeft = Wide{left} * s, dstTop = Wide{top} * s;
   const Wide dstW = (Wide{right} - left) * s, dstH = (Wide{bottom} - top) * s;
+  if (dstW == picture.Width && dstH == picture.Height) {
+    // A tile drawn at the picture's scale: row for row, which the compiler does in wide steps.
+    const Wide from = box.Left * s, to = (box.Right + 1) * s;
+    for (Wide y = box.Top * s; y <= (box.Bottom + 1) * s - 1; ++y) {
+      const std::uint8_t* const source =
+          picture.Pixels.data() + (y - dstTop) * picture.Width + (from - dstLeft);
+      std::uint8_t* const row = pixels_.data() + Index(static_cast<int>(from), static_cast<int>(y));
+      for (Wide x = 0; x < to - from; ++x) row[x] = static_cast<std::uint8_t>(source[x] & 0x0F);
+    }
+    ChangedInGame(Int(box.Left), Int(box.Top), Int(box.Right), Int(box.Bottom));
+    return;
+  }
   // The source column of every picture column, worked out once rather than once a row.
   std::array<int, kWidth * kMaxScale> sourceX;
   for (Wide x = box.Left * s; x <= (box.Right + 1) * s - 1; ++x)
