@@ -64,6 +64,30 @@ TEST(BoardView, ScaledScreenShowsEveryPicturePixelAsAnEvenBlock) {
   EXPECT_EQ(view.Image().pixel(1, 0), PaletteColour(4));
 }
 
+// Where the screen's ratio is the picture's scale, the view hands the copy over as it is, in
+// the screen's own pixels: every pixel of the copy lands on its own pixel of the screen.
+TEST(BoardView, ScreenAtThePicturesScaleGetsTheCopyPixelForPixel) {
+  for (const int scale : {2, 3}) {
+    SCOPED_TRACE(scale);
+    IndexedImage noise{BoardPicture::kWidth * scale, BoardPicture::kHeight * scale, {}};
+    for (int i = 0; i < noise.Width * noise.Height; ++i)
+      noise.Pixels.push_back(static_cast<std::uint8_t>((i * 7 + i / 13) % 16));
+    BoardPicture picture(scale);
+    BoardView view(picture);
+    view.resize(BoardPicture::kWidth, BoardPicture::kHeight);
+    picture.StretchCopy(noise, 0, 0, BoardPicture::kWidth, BoardPicture::kHeight);
+    view.Refresh();
+    QImage screen(view.Image().size(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(scale);
+    screen.fill(Qt::magenta);
+    view.render(&screen);
+    screen.setDevicePixelRatio(1);
+    QImage copy = view.Image();
+    copy.setDevicePixelRatio(1);
+    EXPECT_EQ(screen, copy);
+  }
+}
+
 // The view converts only what the picture reports as changed: a change it misses, or one made
 // between a request for a paint and the paint itself, leaves stale pixels in its copy.
 TEST(BoardView, ItsCopyHoldsThePaletteColoursAfterDrawsAndPartialRepaints) {
