@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "scores/Records.h"
 #include "ui/BoardDrawing.h"
+#include "ui/BoardLook.h"  // KeyboardCursor
 #include "ui/Screen.h"
 
 namespace quenlow {
