@@ -64,7 +64,8 @@ Quenlow，字母方块连连看：用不超过三段、只经过空格的直线�
   -v, --version  显示版本并退出
 
 按键：F2、F3、F4 开始简单、普通、困难的游戏；F6 自动消除一对；F7 提示；
-F8 洗牌；F9 暂停与继续。详见 quenlow(6)。
+F8 洗牌；F9 暂停与继续。在棋盘上，方向键显示并移动光标，空格或回车选取
+光标下的方块，Esc 放弃所选。详见 quenlow(6)。
 </source>
         <translation>Usage: quenlow [--help] [--version]
 Quenlow, a puzzle of letter tiles: join two equal letters by a path of at most three
@@ -74,7 +75,8 @@ straight segments through empty cells, and they vanish.
   -v, --version  show the version and exit
 
 Keys: F2, F3, F4 start an easy, normal or hard game; F6 removes one pair; F7 shows a hint;
-F8 shuffles; F9 pauses and resumes. See quenlow(6).
+F8 shuffles; F9 pauses and resumes. On the board, the arrow keys show and move a cursor,
+Space or Return picks the tile under it, Escape drops a pick. See quenlow(6).
 </translation>
     </message>
     <message>

@@ -45,35 +45,36 @@ void PlayFlow::BoardPress(int x, int y) {
     // A press that comes in while a pair is being taken away (from inside one of its
     // boxes) must not become part of the pick; the pause picture and a finished game
     // take presses too.
-    if (busy_ > 0 || paused_ || !boardEnabled_) return;
+    if (!TakesInput()) return;
+    HideCursor();
 
     // The field's first pixel column and row take no presses either.
     const BoardLayout layout = drawing_.Layout();
     const auto cell = PixelToCell(layout, game_.Board(), {x, y});
     if (!cell || x == layout.OriginX || y == layout.OriginY) return;
-    const int cellX = cell->X;
-    const int cellY = cell->Y;
-    const bool onTile = game_.Board().At(*cell) != 0;
+    PressCell(*cell);
+  });
+}
 
-    // Whatever happens below, a completed second press leaves nothing picked.
-    OnExit endPick([this] {
-      if (pick_.Count >= 2) pick_.Count = 0;
-    });
-
-    if (onTile) ++pick_.Count;
-    if (pick_.Count == 1 && onTile) {
-      drawing_.MarkCell(cellX, cellY, Mark::Pick);
-      pick_.X = cellX;
-      pick_.Y = cellY;
-    }
-    if (pick_.Count == 2 && onTile) {
-      // The path runs from the tile pressed now to the one picked before.
-      const CellPair ends{.From = *cell, .To = {pick_.X, pick_.Y}};
-      if (const auto link = FindLink(game_.Board(), ends)) {
-        RemovalSequence({ends, *link}, kByPlayer);
-      } else {
-        drawing_.MarkCell(pick_.X, pick_.Y, Mark::Pick);
-      }
+void PlayFlow::KeyPress(BoardKey key) {
+  Guarded([&] {
+    if (!TakesInput()) return;
+    switch (key) {
+      case BoardKey::Left:
+        return MoveCursor(-1, 0);
+      case BoardKey::Right:
+        return MoveCursor(1, 0);
+      case BoardKey::Up:
+        return MoveCursor(0, -1);
+      case BoardKey::Down:
+        return MoveCursor(0, 1);
+      case BoardKey::Press:
+        // A stray Space of a mouse player picks nothing.
+        if (look_.Cursor.Shown) PressCell(look_.Cursor.Place);
+        return;
+      case BoardKey::Drop:
+        if (look_.Cursor.Shown) DropPick();
+        return;
     }
   });
 }
@@ -133,6 +134,11 @@ bool PlayFlow::ResetRecordsCommand() {
 
 // ---- steps ----------------------------------------------------------------------------
 
+std::optional<Cell> PlayFlow::PendingPick() const {
+  if (pick_.Count != 1) return std::nullopt;
+  return Cell{pick_.X, pick_.Y};
+}
+
 void PlayFlow::StartGame(Difficulty difficulty) {
   game_.ApplyPreset(difficulty);
   screen_.SetLevelText(LevelText(game_.State().Stage));
@@ -144,7 +150,8 @@ void PlayFlow::StartGame(Difficulty difficulty) {
   screen_.SetScoreText(ScoreText(game_.State().Score));
   SetGauge(kGaugeFull);
   game_.DealTiles();
-  drawing_.DrawBoard();
+  KeepCursorInField();
+  Redraw();
 }
 
 void PlayFlow::RemoveOnePair() {
@@ -162,8 +169,8 @@ bool PlayFlow::PairLeft() const {
 
 void PlayFlow::ShowHint() {
   if (const auto pair = FindFirstPair(game_.Board())) {
-    drawing_.MarkCell(pair->Cells.From.X, pair->Cells.From.Y, Mark::Hint);
-    drawing_.MarkCell(pair->Cells.To.X, pair->Cells.To.Y, Mark::Hint);
+    MarkCell(pair->Cells.From.X, pair->Cells.From.Y, Mark::Hint);
+    MarkCell(pair->Cells.To.X, pair->Cells.To.Y, Mark::Hint);
   } else {
     screen_.ShowMessage(texts::kNoPair);
   }
@@ -171,10 +178,93 @@ void PlayFlow::ShowHint() {
 
 void PlayFlow::ShuffleTiles() {
   game_.ShuffleBoard();
-  drawing_.DrawBoard();
+  Redraw();
 }
 
 // ---- private --------------------------------------------------------------------------
+
+void PlayFlow::PressCell(Cell cell) {
+  const bool onTile = game_.Board().At(cell) != 0;
+
+  // Whatever happens below, a completed second press leaves nothing picked.
+  OnExit endPick([this] {
+    if (pick_.Count >= 2) pick_.Count = 0;
+  });
+
+  if (onTile) ++pick_.Count;
+  if (pick_.Count == 1 && onTile) {
+    MarkCell(cell.X, cell.Y, Mark::Pick);
+    pick_.X = cell.X;
+    pick_.Y = cell.Y;
+  }
+  if (pick_.Count == 2 && onTile) {
+    // The path runs from the tile pressed now to the one picked before.
+    const CellPair ends{.From = cell, .To = {pick_.X, pick_.Y}};
+    if (const auto link = FindLink(game_.Board(), ends)) {
+      RemovalSequence({ends, *link}, kByPlayer);
+    } else {
+      MarkCell(pick_.X, pick_.Y, Mark::Pick);
+    }
+  }
+}
+
+void PlayFlow::MoveCursor(int dx, int dy) {
+  const Board& board = game_.Board();
+  if (board.Cols < 1 || board.Rows < 1) return;  // no game on show: no field to stand on
+  KeyboardCursor& cursor = look_.Cursor;
+  // The first arrow only shows the cursor where it stands.
+  if (!cursor.Shown) {
+    cursor.Shown = true;
+    drawing_.DrawCursor(cursor.Place);
+    return;
+  }
+  const Cell from = cursor.Place;
+  cursor.Place.X = std::clamp(from.X + dx, 1, board.Cols);
+  cursor.Place.Y = std::clamp(from.Y + dy, 1, board.Rows);
+  if (cursor.Place == from) return;
+  drawing_.DrawCell(from.X, from.Y, look_);
+  drawing_.DrawCursor(cursor.Place);
+}
+
+void PlayFlow::HideCursor() {
+  if (!look_.Cursor.Shown) return;
+  look_.Cursor.Shown = false;
+  drawing_.DrawCell(look_.Cursor.Place.X, look_.Cursor.Place.Y, look_);
+}
+
+// The pick's tile is shown as it was before it was picked, whatever the redraws in between
+// did to its mark: Escape never leaves a stray inversion.
+void PlayFlow::DropPick() {
+  if (pick_.Count != 1) return;
+  if (look_.At(pick_.X, pick_.Y).Inverted) MarkCell(pick_.X, pick_.Y, Mark::Pick);
+  pick_.Count = 0;
+}
+
+void PlayFlow::KeepCursorInField() {
+  const Board& board = game_.Board();
+  look_.Cursor.Place.X = std::clamp(look_.Cursor.Place.X, 1, std::max(board.Cols, 1));
+  look_.Cursor.Place.Y = std::clamp(look_.Cursor.Place.Y, 1, std::max(board.Rows, 1));
+}
+
+void PlayFlow::Redraw() {
+  look_.Clear(game_.Board().Cols, game_.Board().Rows);
+  drawing_.DrawBoard();
+  if (look_.Cursor.Shown) drawing_.DrawCursor(look_.Cursor.Place);
+}
+
+void PlayFlow::MarkCell(int x, int y, Mark mark) {
+  look_.Toggle(x, y, mark);
+  drawing_.MarkCell(x, y, mark);
+  // The frame is drawn over the marks: the mark must not turn it over.
+  if (look_.Cursor.Shown && look_.Cursor.Place == Cell{x, y}) drawing_.DrawCursor({x, y});
+}
+
+void PlayFlow::ShowLink(const LinkedPair& pair) {
+  const CellPair& cells = pair.Cells;
+  look_.Link =
+      LinkOnShow{cells, pair.Link, game_.Board().At(cells.From), game_.Board().At(cells.To)};
+  drawing_.DrawLink(cells, pair.Link);
+}
 
 void PlayFlow::SetGauge(int value) {
   gauge_ = std::clamp(value, 0, kGaugeFull);
@@ -202,16 +292,16 @@ void PlayFlow::RemovalSequence(const LinkedPair& pair, const RemovalKind& kind) 
   const int timeBonus = kind.playersPace ? preset.TimeBonus : kind.timeBonus;
   const int points = kind.playersPace ? preset.PairPoints : 0;
 
-  drawing_.MarkCell(cells.From.X, cells.From.Y, kind.mark);
-  if (kind.marksBothCells) drawing_.MarkCell(cells.To.X, cells.To.Y, kind.mark);
-  drawing_.DrawLink(cells, pair.Link);
+  MarkCell(cells.From.X, cells.From.Y, kind.mark);
+  if (kind.marksBothCells) MarkCell(cells.To.X, cells.To.Y, kind.mark);
+  ShowLink(pair);
   game_.TakePair(cells, points);
   screen_.RepaintBoard();
   screen_.Wait(pauseMs);
   SetGauge(gauge_ + timeBonus);
   if (kind.playersPace) screen_.SetScoreText(ScoreText(game_.State().Score));
   game_.ShiftTiles();
-  drawing_.DrawBoard();
+  Redraw();
   const bool cleared = game_.State().Remaining == 0;
   if (kind.asksToShuffle && !cleared && !PairLeft() &&
       screen_.AskQuestion(texts::kShuffleQuestion)) {
@@ -226,7 +316,8 @@ void PlayFlow::StageClear() {
   screen_.ShowMessage(game_.State().Stage == 9 ? texts::kAllStagesCleared : texts::kStageCleared);
   game_.NextStage();
   screen_.SetLevelText(LevelText(game_.State().Stage));
-  drawing_.DrawBoard();
+  KeepCursorInField();
+  Redraw();
 }
 
 void PlayFlow::TimeUp() {

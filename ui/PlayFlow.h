@@ -5,14 +5,20 @@
 // error ends the handler and is shown in the error box.
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "game/Game.h"
 #include "scores/Records.h"
 #include "ui/BoardDrawing.h"
+#include "ui/BoardLook.h"  // KeyboardCursor
 #include "ui/Screen.h"
 
 namespace quenlow {
+
+// The keys the board takes: the four arrows, Space or Return (a press on the cell under
+// the cursor), and Escape (drops a pending pick).
+enum class BoardKey { Left, Right, Up, Down, Press, Drop };
 
 // The player's pick: the cell of the first press, and how many presses on tiles the pick has
 // taken so far (0, 1, or 2 while the second press is being handled).
@@ -31,6 +37,8 @@ class PlayFlow {
   // timer.
   void BoardPress(int x, int y);
   void Tick();
+  // A key on the board, the keyboard's way to the same picks and removals.
+  void KeyPress(BoardKey key);
 
   // Menu commands.
   void NewGameCommand(Difficulty difficulty) {
@@ -60,6 +68,11 @@ class PlayFlow {
   void ShuffleTiles();
 
   const Pick& CurrentPick() const { return pick_; }
+  const KeyboardCursor& Cursor() const { return look_.Cursor; }
+  // What the board shows over the tiles now; the picture is the board drawn with it.
+  const BoardLook& Look() const { return look_; }
+  // The first tile of a pick waiting for its second press; nothing otherwise.
+  std::optional<Cell> PendingPick() const;
   int GaugeValue() const { return gauge_; }
   GaugeColor GaugeColour() const { return gaugeColor_; }
   bool Paused() const { return paused_; }
@@ -93,6 +106,21 @@ class PlayFlow {
     }
   }
 
+  // Whether presses and keys count now: not while a pair is being taken away (from inside
+  // one of its boxes), not during a pause and not after time-up.
+  bool TakesInput() const { return busy_ == 0 && !paused_ && boardEnabled_; }
+  // A press on the cell (x, y) of the field, by mouse or by key.
+  void PressCell(Cell cell);
+  void MoveCursor(int dx, int dy);
+  void DropPick();
+  // Brings the cursor inside the field of the game on show.
+  void KeepCursorInField();
+  void HideCursor();
+
+  // Every drawing goes through these, which keep the look in step with the picture.
+  void Redraw();
+  void MarkCell(int x, int y, Mark mark);
+  void ShowLink(const LinkedPair& pair);
   void SetGauge(int value);
   void SetTimer(bool running);
   void SetBoardEnabled(bool enabled);
@@ -106,6 +134,7 @@ class PlayFlow {
   Screen& screen_;
 
   Pick pick_;
+  BoardLook look_;
   int gauge_ = 100;
   GaugeColor gaugeColor_ = GaugeColor::Green;
   bool paused_ = false;

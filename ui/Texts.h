@@ -139,7 +139,8 @@ inline constexpr Phrase kUsage =
                  "  -v, --version  显示版本并退出\n"
                  "\n"
                  "按键：F2、F3、F4 开始简单、普通、困难的游戏；F6 自动消除一对；F7 提示；\n"
-                 "F8 洗牌；F9 暂停与继续。详见 quenlow(6)。\n");
+                 "F8 洗牌；F9 暂停与继续。在棋盘上，方向键显示并移动光标，空格或回车选取\n"
+                 "光标下的方块，Esc 放弃所选。详见 quenlow(6)。\n");
 inline constexpr Phrase kUnknownOption = QUENLOW_TEXT("Command line", "未知的选项 %1");
 inline constexpr Phrase kUnexpectedArgument = QUENLOW_TEXT("Command line", "多余的参数 %1");
 inline constexpr Phrase kOptionNeedsValue = QUENLOW_TEXT("Command line", "选项 %1 需要一个值");

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <thread>
 
 #include "art/ArtLoader.h"
@@ -96,6 +97,29 @@ const MenuItem kMenuItems[] = {
     {Place::MenuBar, "QuitCommand", texts::kQuitCommand, 0, [](PlayFlow& f) { f.QuitCommand(); }},
 };
 constexpr const char* kPauseCommand = "PauseCommand";
+// The commands that start a game, from a function key or the menu.
+constexpr const char* kNewGameCommands[] = {"EasyCommand", "NormalCommand", "HardCommand"};
+
+std::optional<BoardKey> BoardKeyOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left:
+      return BoardKey::Left;
+    case Qt::Key_Right:
+      return BoardKey::Right;
+    case Qt::Key_Up:
+      return BoardKey::Up;
+    case Qt::Key_Down:
+      return BoardKey::Down;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return BoardKey::Press;
+    case Qt::Key_Escape:
+      return BoardKey::Drop;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -154,6 +178,8 @@ void TMainForm::CreateControls() {
   boardView_->setObjectName(QStringLiteral("BoardView"));
   boardView_->setGeometry(0, 0, kClientWidth, kClientHeight);
   boardView_->SetPressHandler([this](int x, int y) { BoardPress(x, y); });
+  boardView_->SetKeyHandler([this](int key) { return BoardKeyPress(key); });
+  boardView_->setFocus();
 
   pausePicture_ = new PictureView(client);
   pausePicture_->setObjectName(QStringLiteral("PausePicture"));
@@ -235,6 +261,10 @@ void TMainForm::CreateMenu() {
     connect(action, &QAction::triggered, this,
             [this, command] { Forward([&] { command(flow_); }); });
   }
+  for (const char* name : kNewGameCommands) {
+    connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
+            &TMainForm::FocusBoard);
+  }
   pauseCommand_ = findChild<QAction*>(QLatin1String(kPauseCommand));
   pauseCommand_->setCheckable(true);
   // The pause item: a check mark only while paused.
@@ -272,11 +302,8 @@ void TMainForm::FollowScreenScale(qreal ratio) {
   if (tilesLoaded_) {
     tilesLoaded_ = false;
     LoadTiles();
-    // What the board shows comes from the game: the tiles and a pending pick. A hint or a link
-    // on show is drawn only for the moment and is not drawn again.
-    drawing_.DrawBoard();
-    const Pick& pick = flow_.CurrentPick();
-    if (pick.Count == 1) drawing_.MarkCell(pick.X, pick.Y, Mark::Pick);
+    // The board as it stands: the tiles, and what the flow shows over them.
+    drawing_.DrawLook(flow_.Look());
   }
   boardView_->Rebuild();
   if (!pausePicture_->Image().isNull()) LoadPausePicture();
@@ -296,8 +323,23 @@ void TMainForm::showEvent(QShowEvent* event) {
   }
 }
 
+void TMainForm::FocusBoard() {
+  // A new game may be started from the leaderboard, whose reset button asks nothing: the
+  // next Space must reach the board, not that button.
+  raise();
+  activateWindow();
+  boardView_->setFocus(Qt::OtherFocusReason);
+}
+
 void TMainForm::BoardPress(int x, int y) {
   Forward([this, x, y] { flow_.BoardPress(x, y); });
+}
+
+bool TMainForm::BoardKeyPress(int qtKey) {
+  const std::optional<BoardKey> key = BoardKeyOf(qtKey);
+  if (!key) return false;
+  Forward([this, key] { flow_.KeyPress(*key); });
+  return true;
 }
 
 void TMainForm::Tick() {

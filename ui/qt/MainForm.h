@@ -80,7 +80,11 @@ class TMainForm : public QMainWindow, public Screen {
   template <typename F>
   void Forward(F&& handler);
 
+  // Brings the window to the front with the board holding the keys.
+  void FocusBoard();
   void BoardPress(int x, int y);
+  // True when the key is one the board takes.
+  bool BoardKeyPress(int qtKey);
   void Tick();
   // Decodes the tile pictures before the first drawing needs them, not while the window opens.
   void LoadTiles();
