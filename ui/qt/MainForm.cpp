@@ -1,5 +1,6 @@
 #include "ui/qt/MainForm.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 
 #include "art/ArtLoader.h"
 #include "ui/qt/ArtTiles.h"
+#include "ui/qt/BoardAccessible.h"
 #include "ui/qt/Boxes.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/FormAbout.h"
@@ -33,6 +35,11 @@ constexpr int kClientWidth = BoardPicture::kWidth;
 constexpr int kClientHeight = BoardPicture::kHeight;
 constexpr int kTimerPeriodMs = 3000;
 const QColor kYellowText(255, 255, 0);
+// What assistive technology calls the labels and the pause picture: the level, the score (its
+// label shows a bare number) and the pause.
+const char* const kLevelWord = "关卡";
+const char* const kScoreWord = "得分：";
+const char* const kPauseWord = "暂停";
 
 QColor GaugeQColor(GaugeColor color) {
   switch (color) {
@@ -115,6 +122,7 @@ TMainForm::TMainForm(std::string scoreFilePath)
   setWindowTitle(QStringLiteral("Quenlow"));
   setWindowIcon(art::ProgramIcon());
   setFont(ArialFont(11));
+  InstallAccessibleInterfaces();
   CreateControls();
   CreateMenu();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -151,11 +159,13 @@ void TMainForm::CreateControls() {
   boardView_->setObjectName(QStringLiteral("BoardView"));
   boardView_->setGeometry(0, 0, kClientWidth, kClientHeight);
   boardView_->SetPressHandler([this](int x, int y) { BoardPress(x, y); });
+  boardView_->SetSightSource([this] { return SightOf(game_, flow_); });
 
   pausePicture_ = new PictureView(client);
   pausePicture_->setObjectName(QStringLiteral("PausePicture"));
   pausePicture_->setGeometry(0, 0, kClientWidth, kClientHeight);
   pausePicture_->hide();  // its picture is read at the first pause
+  pausePicture_->setAccessibleName(QString::fromUtf8(kPauseWord));
 
   timeBar_ = new TimeGauge(client);
   timeBar_->setObjectName(QStringLiteral("TimeBar"));
@@ -168,6 +178,7 @@ void TMainForm::CreateControls() {
   levelLabel_->setFont(ArialFont(20));
   levelLabel_->setTextFormat(Qt::PlainText);
   levelLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  levelLabel_->setAccessibleName(QString::fromUtf8(kLevelWord));
   {
     QPalette colours = levelLabel_->palette();
     colours.setColor(QPalette::WindowText, kYellowText);
@@ -186,6 +197,7 @@ void TMainForm::CreateControls() {
     scoreLabel_->setPalette(colours);
   }
   scoreLabel_->move(552, 8);
+  scoreLabel_->setAccessibleName(QString::fromUtf8(kScoreWord) + scoreLabel_->text());
   // Hidden until a game starts, and sized to its text whenever the text is set: measuring it
   // now would load its bold italic face while the window opens.
   scoreLabel_->hide();
@@ -248,6 +260,15 @@ void TMainForm::Forward(F&& handler) {
     ShowError(std::string(error.what()) + ".");
   }
   boardView_->Refresh();
+  ReportBoard();
+}
+
+void TMainForm::ReportBoard() {
+  // Without assistive technology nothing is read or compared.
+  if (!QAccessible::isActive()) return;
+  BoardSight now = SightOf(game_, flow_);
+  ReportSightChanges(*boardView_, CompareSights(reportedSight_, now));
+  reportedSight_ = std::move(now);
 }
 
 void TMainForm::LoadTiles() {
@@ -333,10 +354,12 @@ void TMainForm::SetGaugeVisible(bool visible) {
 
 void TMainForm::SetLevelText(const std::string& text) {
   levelLabel_->setText(Text(text));
+  levelLabel_->setAccessibleName(text.empty() ? QString::fromUtf8(kLevelWord) : Text(text));
 }
 
 void TMainForm::SetScoreText(const std::string& text) {
   scoreLabel_->setText(Text(text));
+  scoreLabel_->setAccessibleName(QString::fromUtf8(kScoreWord) + Text(text));
   scoreLabel_->adjustSize();
 }
 

@@ -12,6 +12,7 @@
 #include "scores/RecordsLocation.h"
 #include "ui/BoardDrawing.h"
 #include "ui/BoardPicture.h"
+#include "ui/BoardSight.h"
 #include "ui/PlayFlow.h"
 #include "ui/Screen.h"
 
@@ -80,6 +81,8 @@ class TMainForm : public QMainWindow, public Screen {
   template <typename F>
   void Forward(F&& handler);
 
+  // Tells assistive technology, when it listens, what the last event changed on the board.
+  void ReportBoard();
   void BoardPress(int x, int y);
   void Tick();
   // Decodes the tile pictures before the first drawing needs them, not while the window opens.
@@ -99,6 +102,7 @@ class TMainForm : public QMainWindow, public Screen {
   bool screenFollowed_ = false;
   BoardDrawing drawing_;
   PlayFlow flow_;
+  BoardSight reportedSight_;  // what assistive technology was last told of the board
 
   // The controls, bottom of the stacking order first.
   BoardView* boardView_ = nullptr;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/BoardSight.h"
+
 namespace quenlow {
 
 class BoardPicture;
@@ -48,6 +50,10 @@ class BoardView : public PictureView {
   BoardView(BoardPicture& picture, QWidget* parent = nullptr);
 
   void SetPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
+  // What assistive technology reads of the board, read afresh on each call.
+  using SightSource = std::function<BoardSight()>;
+  void SetSightSource(SightSource source) { sightSource_ = std::move(source); }
+  BoardSight Sight() const { return sightSource_ ? sightSource_() : BoardSight{}; }
   // Shows the picture afresh after it was made anew at another scale.
   void Rebuild();
   // Asks for a repaint of what changed in the picture since it was last shown.
@@ -69,6 +75,7 @@ class BoardView : public PictureView {
 
   BoardPicture& picture_;
   PressHandler onPress_;
+  SightSource sightSource_;
   std::uint64_t shown_;
 };
 
