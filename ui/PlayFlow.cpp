@@ -52,7 +52,8 @@ void PlayFlow::BoardPress(int x, int y) {
     // A press that comes in while a pair is being taken away (from inside one of its
     // boxes) must not become part of the pick; the pause picture and a finished game
     // take presses too.
-    if (busy_ > 0 || paused_ || !boardEnabled_) return;
+    if (!TakesInput()) return;
+    cursor_.Shown = false;
 
     const BoardLayout layout = drawing_.Layout();
     const int right = layout.OriginX + game_.Board().Cols * layout.CellW;
@@ -62,25 +63,29 @@ void PlayFlow::BoardPress(int x, int y) {
     int cellX = x;
     int cellY = y;
     PixelToCell(layout, cellX, cellY);
-    const bool onTile = game_.At(cellX, cellY) != 0;
+    PressCell(cellX, cellY);
+  });
+}
 
-    // Whatever happens below, a completed second press leaves nothing picked.
-    OnExit endPick([this] {
-      if (pick_.Count >= 2) pick_.Count = 0;
-    });
-
-    if (onTile) ++pick_.Count;
-    if (pick_.Count == 1 && onTile) {
-      drawing_.MarkCell(cellX, cellY, Mark::Pick);
-      pick_.X = cellX;
-      pick_.Y = cellY;
-    }
-    if (pick_.Count == 2 && onTile) {
-      if (const auto link = game_.FindLink(cellX, cellY, pick_.X, pick_.Y)) {
-        RemovalSequence({{cellX, cellY, pick_.X, pick_.Y}, *link}, kByPlayer);
-      } else {
-        drawing_.MarkCell(pick_.X, pick_.Y, Mark::Pick);
-      }
+void PlayFlow::KeyPress(BoardKey key) {
+  Guarded([&] {
+    if (!TakesInput()) return;
+    switch (key) {
+      case BoardKey::Left:
+        return MoveCursor(-1, 0);
+      case BoardKey::Right:
+        return MoveCursor(1, 0);
+      case BoardKey::Up:
+        return MoveCursor(0, -1);
+      case BoardKey::Down:
+        return MoveCursor(0, 1);
+      case BoardKey::Press:
+        // A stray Space of a mouse player picks nothing.
+        if (cursor_.Shown) PressCell(cursor_.Place.X, cursor_.Place.Y);
+        return;
+      case BoardKey::Drop:
+        if (cursor_.Shown) DropPick();
+        return;
     }
   });
 }
@@ -140,6 +145,11 @@ bool PlayFlow::ResetRecordsCommand() {
 
 // ---- steps ----------------------------------------------------------------------------
 
+std::optional<Cell> PlayFlow::PendingPick() const {
+  if (pick_.Count != 1) return std::nullopt;
+  return Cell{pick_.X, pick_.Y};
+}
+
 void PlayFlow::StartGame(Difficulty difficulty) {
   game_.ApplyPreset(difficulty);
   screen_.SetLevelText(LevelText(game_.State().Stage));
@@ -151,6 +161,7 @@ void PlayFlow::StartGame(Difficulty difficulty) {
   screen_.SetScoreText(ScoreText(game_.State().Score));
   SetGauge(kGaugeFull);
   game_.DealTiles();
+  KeepCursorInField();
   drawing_.DrawBoard();
 }
 
@@ -182,6 +193,53 @@ void PlayFlow::ShuffleTiles() {
 }
 
 // ---- private --------------------------------------------------------------------------
+
+void PlayFlow::PressCell(int cellX, int cellY) {
+  const bool onTile = game_.At(cellX, cellY) != 0;
+
+  // Whatever happens below, a completed second press leaves nothing picked.
+  OnExit endPick([this] {
+    if (pick_.Count >= 2) pick_.Count = 0;
+  });
+
+  if (onTile) ++pick_.Count;
+  if (pick_.Count == 1 && onTile) {
+    drawing_.MarkCell(cellX, cellY, Mark::Pick);
+    pick_.X = cellX;
+    pick_.Y = cellY;
+  }
+  if (pick_.Count == 2 && onTile) {
+    if (const auto link = game_.FindLink(cellX, cellY, pick_.X, pick_.Y)) {
+      RemovalSequence({{cellX, cellY, pick_.X, pick_.Y}, *link}, kByPlayer);
+    } else {
+      drawing_.MarkCell(pick_.X, pick_.Y, Mark::Pick);
+    }
+  }
+}
+
+void PlayFlow::MoveCursor(int dx, int dy) {
+  const Board& board = game_.Board();
+  if (board.Cols < 1 || board.Rows < 1) return;  // no game on show: no field to stand on
+  // The first arrow only shows the cursor where it stands.
+  if (!cursor_.Shown) {
+    cursor_.Shown = true;
+    return;
+  }
+  cursor_.Place.X = std::clamp(cursor_.Place.X + dx, 1, board.Cols);
+  cursor_.Place.Y = std::clamp(cursor_.Place.Y + dy, 1, board.Rows);
+}
+
+void PlayFlow::DropPick() {
+  if (pick_.Count != 1) return;
+  drawing_.MarkCell(pick_.X, pick_.Y, Mark::Pick);
+  pick_.Count = 0;
+}
+
+void PlayFlow::KeepCursorInField() {
+  const Board& board = game_.Board();
+  cursor_.Place.X = std::clamp(cursor_.Place.X, 1, std::max(board.Cols, 1));
+  cursor_.Place.Y = std::clamp(cursor_.Place.Y, 1, std::max(board.Rows, 1));
+}
 
 void PlayFlow::SetGauge(int value) {
   gauge_ = std::clamp(value, 0, kGaugeFull);

@@ -5,6 +5,7 @@
 // error ends the handler and is shown in the error box.
 
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "game/Game.h"
@@ -13,6 +14,17 @@
 #include "ui/Screen.h"
 
 namespace quenlow {
+
+// The keyboard cursor: the cell it stands on, within the field of the game on show, and
+// whether it shows. It starts hidden on the top-left cell, so a mouse player never sees it.
+struct KeyboardCursor {
+  Cell Place{1, 1};
+  bool Shown = false;
+};
+
+// The keys the board takes: the four arrows, Space or Return (a press on the cell under
+// the cursor), and Escape (drops a pending pick).
+enum class BoardKey { Left, Right, Up, Down, Press, Drop };
 
 // The player's pick: the cell of the first press, and how many presses on tiles the pick has
 // taken so far (0, 1, or 2 while the second press is being handled).
@@ -31,6 +43,8 @@ class PlayFlow {
   // timer.
   void BoardPress(int x, int y);
   void Tick();
+  // A key on the board, the keyboard's way to the same picks and removals.
+  void KeyPress(BoardKey key);
 
   // Menu commands.
   void NewGameCommand(Difficulty difficulty) {
@@ -60,6 +74,9 @@ class PlayFlow {
   void ShuffleTiles();
 
   const Pick& CurrentPick() const { return pick_; }
+  const KeyboardCursor& Cursor() const { return cursor_; }
+  // The first tile of a pick waiting for its second press; nothing otherwise.
+  std::optional<Cell> PendingPick() const;
   int GaugeValue() const { return gauge_; }
   GaugeColor GaugeColour() const { return gaugeColor_; }
   bool Paused() const { return paused_; }
@@ -93,6 +110,16 @@ class PlayFlow {
     }
   }
 
+  // Whether presses and keys count now: not while a pair is being taken away (from inside
+  // one of its boxes), not during a pause and not after time-up.
+  bool TakesInput() const { return busy_ == 0 && !paused_ && boardEnabled_; }
+  // A press on the cell (x, y) of the field, by mouse or by key.
+  void PressCell(int x, int y);
+  void MoveCursor(int dx, int dy);
+  void DropPick();
+  // Brings the cursor inside the field of the game on show.
+  void KeepCursorInField();
+
   void SetGauge(int value);
   void SetTimer(bool running);
   void SetBoardEnabled(bool enabled);
@@ -106,6 +133,7 @@ class PlayFlow {
   Screen& screen_;
 
   Pick pick_;
+  KeyboardCursor cursor_;
   int gauge_ = 100;
   GaugeColor gaugeColor_ = GaugeColor::Green;
   bool paused_ = false;

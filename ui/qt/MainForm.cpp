@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <thread>
 
 #include "art/ArtLoader.h"
@@ -101,6 +102,27 @@ const MenuItem kMenuItems[] = {
 };
 constexpr const char* kPauseCommand = "PauseCommand";
 
+std::optional<BoardKey> BoardKeyOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Left:
+      return BoardKey::Left;
+    case Qt::Key_Right:
+      return BoardKey::Right;
+    case Qt::Key_Up:
+      return BoardKey::Up;
+    case Qt::Key_Down:
+      return BoardKey::Down;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return BoardKey::Press;
+    case Qt::Key_Escape:
+      return BoardKey::Drop;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 TMainForm::TMainForm() : TMainForm(RecordsLocationOfThisProgram()) {}
@@ -159,6 +181,8 @@ void TMainForm::CreateControls() {
   boardView_->setObjectName(QStringLiteral("BoardView"));
   boardView_->setGeometry(0, 0, kClientWidth, kClientHeight);
   boardView_->SetPressHandler([this](int x, int y) { BoardPress(x, y); });
+  boardView_->SetKeyHandler([this](int key) { return BoardKeyPress(key); });
+  boardView_->setFocus();
   boardView_->SetSightSource([this] { return SightOf(game_, flow_); });
 
   pausePicture_ = new PictureView(client);
@@ -316,6 +340,13 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::BoardPress(int x, int y) {
   Forward([this, x, y] { flow_.BoardPress(x, y); });
+}
+
+bool TMainForm::BoardKeyPress(int qtKey) {
+  const std::optional<BoardKey> key = BoardKeyOf(qtKey);
+  if (!key) return false;
+  Forward([this, key] { flow_.KeyPress(*key); });
+  return true;
 }
 
 void TMainForm::Tick() {

@@ -84,6 +84,8 @@ class TMainForm : public QMainWindow, public Screen {
   // Tells assistive technology, when it listens, what the last event changed on the board.
   void ReportBoard();
   void BoardPress(int x, int y);
+  // True when the key is one the board takes.
+  bool BoardKeyPress(int qtKey);
   void Tick();
   // Decodes the tile pictures before the first drawing needs them, not while the window opens.
   void LoadTiles();

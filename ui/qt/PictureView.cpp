@@ -1,5 +1,6 @@
 #include "ui/qt/PictureView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,6 +36,8 @@ void PictureView::mousePressEvent(QMouseEvent* event) {
 
 BoardView::BoardView(BoardPicture& picture, QWidget* parent)
     : PictureView(parent), picture_(picture), shown_(picture.Version()) {
+  // The board takes the keys from the start, so a keyboard player needs no click first.
+  setFocusPolicy(Qt::StrongFocus);
   MakeCopy();
 }
 
@@ -96,6 +99,20 @@ void BoardView::mousePressEvent(QMouseEvent* event) {
   event->accept();
   const QPoint at = event->position().toPoint();
   if (onPress_) onPress_(at.x(), at.y());
+}
+
+}  // namespace quenlow
+
+namespace quenlow {
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+  // Keys held with Alt or Ctrl are the menu's; the function keys are shortcuts of their own.
+  const bool plain = (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == 0;
+  if (plain && onKey_ && onKey_(event->key())) {
+    event->accept();
+    return;
+  }
+  PictureView::keyPressEvent(event);
 }
 
 }  // namespace quenlow

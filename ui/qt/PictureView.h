@@ -44,12 +44,16 @@ class BoardView : public PictureView {
  public:
   // A press of any button, in picture pixels.
   using PressHandler = std::function<void(int x, int y)>;
+  // A key pressed while the board has the focus (a Qt::Key); true when the key was the
+  // board's, false to let the window have it.
+  using KeyHandler = std::function<bool(int key)>;
 
   // The view takes the picture's record of changed pixels (BoardPicture::TakeDirty): nothing
   // else may take it while the view shows the picture.
   BoardView(BoardPicture& picture, QWidget* parent = nullptr);
 
   void SetPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
+  void SetKeyHandler(KeyHandler handler) { onKey_ = std::move(handler); }
   // What assistive technology reads of the board, read afresh on each call.
   using SightSource = std::function<BoardSight()>;
   void SetSightSource(SightSource source) { sightSource_ = std::move(source); }
@@ -66,6 +70,7 @@ class BoardView : public PictureView {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Brings the 32-bit copy up to date with the picture; gives the widget area that changed.
@@ -75,6 +80,7 @@ class BoardView : public PictureView {
 
   BoardPicture& picture_;
   PressHandler onPress_;
+  KeyHandler onKey_;
   SightSource sightSource_;
   std::uint64_t shown_;
 };
