@@ -21,7 +21,9 @@ BoardSight SightOf(const Game& game, const PlayFlow& flow) {
   sight.Kinds.reserve(static_cast<std::size_t>(rules.Cols * rules.Rows));
   for (int y = 1; y <= rules.Rows; ++y)
     for (int x = 1; x <= rules.Cols; ++x) sight.Kinds.push_back(game.At(x, y));
-  if (const Pick& pick = flow.CurrentPick(); pick.Count == 1) sight.Pick = Cell{pick.X, pick.Y};
+  sight.Pick = flow.PendingPick();
+  sight.Cursor = flow.Cursor().Place;
+  sight.CursorShown = flow.Cursor().Shown;
   return sight;
 }
 
