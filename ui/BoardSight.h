@@ -16,7 +16,7 @@ class PlayFlow;
 
 struct BoardSight {
   Difficulty Level = Difficulty::None;  // where the field lies in the picture
-  int Cols = 0;  // the field of the game on show; none before the first game
+  int Cols = 0;                         // the field of the game on show; none before the first game
   int Rows = 0;
   bool Paused = false;          // the letters are hidden, as the picture hides them
   std::vector<TileKind> Kinds;  // row by row from the top-left cell
