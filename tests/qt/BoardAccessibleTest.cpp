@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -21,6 +22,7 @@
 #define QUENLOW_CAN_SWITCH_ACCESSIBILITY 1
 #endif
 
+#include "ui/qt/Boxes.h"
 #include "ui/qt/MainForm.h"
 #include "ui/qt/PictureView.h"
 #include "ui/qt/TimeGauge.h"
@@ -319,6 +321,15 @@ TEST_F(BoardAccessibleTest, LabelsAndTheTimeBarHaveNames) {
   EXPECT_EQ(value->currentValue().toInt(), 37);
   EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("37"));
   EXPECT_EQ(std::count(events_.begin(), events_.end(), Reported{QAccessible::ValueChanged}), 1);
+}
+
+TEST(NameEntryBoxAccessible, TheFieldIsNamedByThePrompt) {
+  const QString prompt = QStringLiteral("请留下大名：");
+  NameEntryBox box(nullptr, QStringLiteral("破纪录"), prompt);
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(box.Field());
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->role(), QAccessible::EditableText);
+  EXPECT_EQ(field->text(QAccessible::Name), prompt);
 }
 
 }  // namespace
