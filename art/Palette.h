@@ -34,6 +34,7 @@ inline constexpr int kSilver = 8;
 inline constexpr int kYellow = 11;
 inline constexpr int kBlue = 12;
 inline constexpr int kFuchsia = 13;
+inline constexpr int kAqua = 14;
 inline constexpr int kWhite = 15;
 
 inline constexpr int kTileWidth = 40;

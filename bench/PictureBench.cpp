@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -153,6 +154,57 @@ void BM_PickingPress(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PickingPress)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One arrow key in a running hard game with the cursor shown: the key event goes to the
+// window as the platform would hand it over, the flow moves the cursor (the cell it leaves is
+// drawn again, the frame drawn on the next), and the time ends when the board view has painted
+// it. Right and Left take turns, so the cursor moves on every key.
+void BM_CursorMove(benchmark::State& state) {
+  QTemporaryDir dir;
+  TMainForm form((dir.path() + QStringLiteral("/score.ini")).toStdString());
+  form.show();
+  form.activateWindow();
+  QCoreApplication::processEvents();
+  form.Flow().NewGameCommand(Difficulty::Hard);
+  form.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();
+  BoardView* view = form.findChild<BoardView*>(QStringLiteral("BoardView"));
+  view->setFocus();
+  QWindow* window = form.windowHandle();
+  const auto key = [&](Qt::Key k) {
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+    while (view->ShownVersion() != form.Picture().Version()) QCoreApplication::processEvents();
+  };
+  key(Qt::Key_Down);  // shows the cursor
+  bool right = true;
+  for (auto _ : state) {
+    const Cell before = form.Flow().Cursor().Place;
+    const auto start = std::chrono::steady_clock::now();
+    key(right ? Qt::Key_Right : Qt::Key_Left);
+    const auto end = std::chrono::steady_clock::now();
+    if (!form.Flow().Cursor().Shown || form.Flow().Cursor().Place == before) {
+      state.SkipWithError("the key did not move the cursor");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    right = !right;
+  }
+}
+BENCHMARK(BM_CursorMove)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The palette look-up of the whole picture into the view's 32-bit copy, as after a full
+// redraw.
+void BM_ConvertWholePicture(benchmark::State& state) {
+  DrawnBoard board;
+  QImage copy(board.picture.Width(), board.picture.Height(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    ConvertRect(board.picture, {0, 0, board.picture.Width(), board.picture.Height()}, copy);
+    benchmark::DoNotOptimize(copy.constBits());
+  }
+}
+BENCHMARK(BM_ConvertWholePicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quenlow::bench

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/Game.h"
+#include "ui/BoardLook.h"
 #include "ui/BoardPicture.h"
 
 namespace quenlow {
@@ -36,10 +37,11 @@ constexpr BoardLayout LayoutOf(Difficulty difficulty) {
   return {};  // before the first game the field is empty anyway
 }
 
-enum class Mark {
-  Pick,  // inverts the cell: the player's first cell, and both cells of the player's pair
-  Hint,  // a cross-hatch over the cell: the hint and the automatic removal
-};
+// The keyboard cursor's colour, which nothing else on the board shows: the tiles hold black,
+// grey, silver and white, whose inversions are the same four; the link is yellow.
+constexpr std::uint8_t kCursorColour = art::kAqua;
+// Its frame, in game pixels, just inside the cell.
+constexpr int kCursorWidth = 2;
 
 class BoardDrawing {
  public:
@@ -51,11 +53,25 @@ class BoardDrawing {
   void MarkCell(int x, int y, Mark mark);
   // The path of the link between these two cells, in the order they were given to FindLink.
   void DrawLink(int x1, int y1, int x2, int y2, const Link& link);
+  // The cursor's frame, over whatever the cell shows.
+  void DrawCursor(Cell place);
+
+  // The whole picture from the board and what it shows over it: the tiles (the letters of a
+  // link on show included), the marks, the cursor and, over everything, the link.
+  void DrawLook(const BoardLook& look);
+  // One cell of the field the same way, while no link is on show: its tile, its marks and
+  // the cursor if it stands there.
+  void DrawCell(int x, int y, const BoardLook& look);
 
   const BoardPicture& Picture() const { return picture_; }
   BoardLayout Layout() const { return LayoutOf(game_.State().Difficulty); }
 
  private:
+  void BlackAroundTheField();
+  // A cell whose kind has no usable picture shows black, as the ground under it.
+  void DrawTile(int x, int y, TileKind kind);
+  void MarkAsLooked(int x, int y, CellLook marks);
+
   const Game& game_;
   BoardPicture& picture_;
   const TilePictures& tiles_;

@@ -91,26 +91,27 @@ void BoardPicture::Changed(int left, int top, int right, int bottom) {
             std::max(dirty_.Right, right + 1), std::max(dirty_.Bottom, bottom + 1)};
 }
 
-void BoardPicture::Rectangle(int left, int top, int right, int bottom) {
+void BoardPicture::Rectangle(int left, int top, int right, int bottom, const Pen& pen,
+                             const Brush& brush) {
   if (right <= left || bottom <= top) return;
-  const PenSpan pen = SpanOf(penWidth);
+  const PenSpan span = SpanOf(pen.Width);
   const Wide l = left, t = top, r = Wide{right} - 1, b = Wide{bottom} - 1;
-  const Box box = ClipToPicture({l - pen.Before, t - pen.Before, r + pen.After, b + pen.After});
+  const Box box = ClipToPicture({l - span.Before, t - span.Before, r + span.After, b + span.After});
   if (box.Empty()) return;
 
   const auto inBand = [&](Wide v, Wide edge) {
-    return v >= edge - pen.Before && v <= edge + pen.After;
+    return v >= edge - span.Before && v <= edge + span.After;
   };
-  // The settings are read once: writes to the pixels could alias them as far as the compiler
+  // The settings are copied once: writes to the pixels could alias them as far as the compiler
   // knows, and would make every pixel reload them.
-  const PenMode mode = penMode;
-  const std::uint8_t penInk = penColor, brushInk = brushColor;
-  const BrushStyle style = brushStyle;
+  const PenMode mode = pen.Mode;
+  const std::uint8_t penInk = pen.Color, brushInk = brush.Color;
+  const BrushStyle style = brush.Style;
   const Wide s = scale_;
   // Within one row: the frame's left band, the inside, the frame's right band. Bands that
   // meet or overlap make one band, so that no pixel is drawn twice. The bands are worked out in
   // the game's coordinates and painted on every pixel of the picture they cover.
-  const bool bandsMeet = l + pen.After + 1 >= r - pen.Before;
+  const bool bandsMeet = l + span.After + 1 >= r - span.Before;
   const auto clipped = [&](Wide from, Wide to, auto&& paint) {
     from = std::max(from, box.Left);
     to = std::min(to, box.Right);
@@ -124,33 +125,34 @@ void BoardPicture::Rectangle(int left, int top, int right, int bottom) {
       clipped(box.Left, box.Right, frame);
       continue;
     }
-    clipped(l - pen.Before, l + pen.After, frame);
-    clipped(l + pen.After + 1, r - pen.Before - 1, [&](Wide from, Wide to) {
+    clipped(l - span.Before, l + span.After, frame);
+    clipped(l + span.After + 1, r - span.Before - 1, [&](Wide from, Wide to) {
       if (style == BrushStyle::Solid) {
         PaintRun(row, from, to, mode, brushInk);
         return;
       }
+      if (style == BrushStyle::Hollow) return;
       // The hatch is transparent between its lines.
       for (Wide x = from; x <= to; ++x)
         if (OnDiagCross(static_cast<int>(x), static_cast<int>(y), scale_))
           row[x] = ApplyMode(mode, row[x], brushInk);
     });
-    clipped(r - pen.Before, r + pen.After, frame);
+    clipped(r - span.Before, r + span.After, frame);
   }
   ChangedInGame(Int(box.Left), Int(box.Top), Int(box.Right), Int(box.Bottom));
 }
 
-void BoardPicture::Line(int x1, int y1, int x2, int y2) {
-  const PenSpan pen = SpanOf(penWidth);
+void BoardPicture::Line(int x1, int y1, int x2, int y2, const Pen& pen) {
+  const PenSpan span = SpanOf(pen.Width);
+  const PenMode mode = pen.Mode;
+  const std::uint8_t color = pen.Color;
   const Box box =
-      ClipToPicture({Wide{std::min(x1, x2)} - pen.Before, Wide{std::min(y1, y2)} - pen.Before,
-                     Wide{std::max(x1, x2)} + pen.After, Wide{std::max(y1, y2)} + pen.After});
+      ClipToPicture({Wide{std::min(x1, x2)} - span.Before, Wide{std::min(y1, y2)} - span.Before,
+                     Wide{std::max(x1, x2)} + span.After, Wide{std::max(y1, y2)} + span.After});
   if (box.Empty()) return;
   const Wide s = scale_;
 
   if (x1 == x2 || y1 == y2) {
-    const PenMode mode = penMode;
-    const std::uint8_t color = penColor;
     for (Wide y = box.Top * s; y <= (box.Bottom + 1) * s - 1; ++y)
       PaintRun(pixels_.data() + Index(0, static_cast<int>(y)), box.Left * s,
                (box.Right + 1) * s - 1, mode, color);
@@ -164,8 +166,10 @@ void BoardPicture::Line(int x1, int y1, int x2, int y2) {
   const Wide boxH = box.Bottom - box.Top + 1;
   std::vector<bool> mask(static_cast<std::size_t>(boxW * boxH), false);
   const auto stamp = [&](Wide cx, Wide cy) {
-    const Wide x0 = std::max(cx - pen.Before, box.Left), x1s = std::min(cx + pen.After, box.Right);
-    const Wide y0 = std::max(cy - pen.Before, box.Top), y1s = std::min(cy + pen.After, box.Bottom);
+    const Wide x0 = std::max(cx - span.Before, box.Left),
+               x1s = std::min(cx + span.After, box.Right);
+    const Wide y0 = std::max(cy - span.Before, box.Top),
+               y1s = std::min(cy + span.After, box.Bottom);
     for (Wide y = y0; y <= y1s; ++y) {
       for (Wide x = x0; x <= x1s; ++x) {
         mask[static_cast<std::size_t>((y - box.Top) * boxW + (x - box.Left))] = true;
@@ -175,15 +179,15 @@ void BoardPicture::Line(int x1, int y1, int x2, int y2) {
   const Wide dx = Wide{x2} - x1, dy = Wide{y2} - y1;
   if (std::llabs(dx) >= std::llabs(dy)) {
     // Only the steps whose stamp can reach the visible box are walked.
-    const Wide from = std::max<Wide>(std::min(x1, x2), box.Left - pen.After);
-    const Wide to = std::min<Wide>(std::max(x1, x2), box.Right + pen.Before);
+    const Wide from = std::max<Wide>(std::min(x1, x2), box.Left - span.After);
+    const Wide to = std::min<Wide>(std::max(x1, x2), box.Right + span.Before);
     for (Wide x = from; x <= to; ++x) {
       stamp(x, y1 + std::llround(static_cast<double>(x - x1) * static_cast<double>(dy) /
                                  static_cast<double>(dx)));
     }
   } else {
-    const Wide from = std::max<Wide>(std::min(y1, y2), box.Top - pen.After);
-    const Wide to = std::min<Wide>(std::max(y1, y2), box.Bottom + pen.Before);
+    const Wide from = std::max<Wide>(std::min(y1, y2), box.Top - span.After);
+    const Wide to = std::min<Wide>(std::max(y1, y2), box.Bottom + span.Before);
     for (Wide y = from; y <= to; ++y) {
       stamp(x1 + std::llround(static_cast<double>(y - y1) * static_cast<double>(dx) /
                               static_cast<double>(dy)),
@@ -195,7 +199,7 @@ void BoardPicture::Line(int x1, int y1, int x2, int y2) {
     for (Wide x = box.Left * s; x <= (box.Right + 1) * s - 1; ++x) {
       if (!mask[static_cast<std::size_t>((y / s - box.Top) * boxW + (x / s - box.Left))]) continue;
       std::uint8_t& pixel = pixels_[Index(static_cast<int>(x), static_cast<int>(y))];
-      pixel = ApplyMode(penMode, pixel, penColor);
+      pixel = ApplyMode(mode, pixel, color);
       drawn = true;
     }
   }
@@ -211,6 +215,18 @@ void BoardPicture::StretchCopy(const IndexedImage& picture, int left, int top, i
   const Wide s = scale_;
   const Wide dstLeft = Wide{left} * s, dstTop = Wide{top} * s;
   const Wide dstW = (Wide{right} - left) * s, dstH = (Wide{bottom} - top) * s;
+  if (dstW == picture.Width && dstH == picture.Height) {
+    // A tile drawn at the picture's scale: row for row, which the compiler does in wide steps.
+    const Wide from = box.Left * s, to = (box.Right + 1) * s;
+    for (Wide y = box.Top * s; y <= (box.Bottom + 1) * s - 1; ++y) {
+      const std::uint8_t* const source =
+          picture.Pixels.data() + (y - dstTop) * picture.Width + (from - dstLeft);
+      std::uint8_t* const row = pixels_.data() + Index(static_cast<int>(from), static_cast<int>(y));
+      for (Wide x = 0; x < to - from; ++x) row[x] = static_cast<std::uint8_t>(source[x] & 0x0F);
+    }
+    ChangedInGame(Int(box.Left), Int(box.Top), Int(box.Right), Int(box.Bottom));
+    return;
+  }
   // The source column of every picture column, worked out once rather than once a row.
   std::array<int, kWidth * kMaxScale> sourceX;
   for (Wide x = box.Left * s; x <= (box.Right + 1) * s - 1; ++x)

@@ -39,7 +39,20 @@ constexpr int kTileWidth = art::kTileWidth;
 constexpr int kTileHeight = art::kTileHeight;
 
 enum class PenMode { Black, Not, Xor, Copy };
-enum class BrushStyle { Solid, DiagCross };
+// Hollow fills nothing: the rectangle is its frame alone.
+enum class BrushStyle { Solid, DiagCross, Hollow };
+
+// What a drawing call draws with; each call is handed its own, nothing is left set between
+// calls. The brush works in the pen's raster mode.
+struct Pen {
+  PenMode Mode = PenMode::Copy;
+  std::uint8_t Color = kBlack;
+  int Width = 1;
+};
+struct Brush {
+  BrushStyle Style = BrushStyle::Solid;
+  std::uint8_t Color = kWhite;
+};
 
 // What a raster mode makes of one pixel drawn in a colour.
 constexpr std::uint8_t ApplyMode(PenMode mode, std::uint8_t pixel, std::uint8_t color) {
@@ -109,23 +122,16 @@ class BoardPicture {
   // Empty when nothing was drawn. In pixels of the picture.
   PixelRect TakeDirty();
 
-  // The drawing state; each operation of the board drawing sets what it relies on.
-  PenMode penMode = PenMode::Copy;
-  std::uint8_t penColor = kBlack;
-  int penWidth = 1;
-  BrushStyle brushStyle = BrushStyle::Solid;
-  std::uint8_t brushColor = kWhite;  // never changed by the game
-
   // Fills [left, right) x [top, bottom) with the brush, framed by the pen. The frame runs on
   // the outermost pixels of the rectangle; a wider pen widens it as it widens a line.
-  void Rectangle(int left, int top, int right, int bottom);
+  void Rectangle(int left, int top, int right, int bottom, const Pen& pen, const Brush& brush);
   // An axis-parallel line from (x1, y1) to (x2, y2) with the pen. Both end points are drawn.
   // A pen of width w covers w pixels across the line, from w / 2 before the centre line to
   // w - w / 2 - 1 after it, and reaches as far beyond each end: a width-4 line on row y from x1
   // to x2 covers rows y - 2 .. y + 1 and columns min - 2 .. max + 1, so lines meeting at a point
   // join in a full square. A slanted line (never part of a link) is drawn with the same square
   // pen along it.
-  void Line(int x1, int y1, int x2, int y2);
+  void Line(int x1, int y1, int x2, int y2, const Pen& pen);
   // Copies the whole of a picture into [left, right) x [top, bottom), scaled to fit (nearest
   // pixel) to the rectangle's size in pixels of the picture: a tile drawn at the picture's
   // scale is copied pixel for pixel. A missing picture draws nothing.

@@ -53,7 +53,7 @@ void PlayFlow::BoardPress(int x, int y) {
     // boxes) must not become part of the pick; the pause picture and a finished game
     // take presses too.
     if (!TakesInput()) return;
-    cursor_.Shown = false;
+    HideCursor();
 
     const BoardLayout layout = drawing_.Layout();
     const int right = layout.OriginX + game_.Board().Cols * layout.CellW;
@@ -81,10 +81,10 @@ void PlayFlow::KeyPress(BoardKey key) {
         return MoveCursor(0, 1);
       case BoardKey::Press:
         // A stray Space of a mouse player picks nothing.
-        if (cursor_.Shown) PressCell(cursor_.Place.X, cursor_.Place.Y);
+        if (look_.Cursor.Shown) PressCell(look_.Cursor.Place.X, look_.Cursor.Place.Y);
         return;
       case BoardKey::Drop:
-        if (cursor_.Shown) DropPick();
+        if (look_.Cursor.Shown) DropPick();
         return;
     }
   });
@@ -162,7 +162,7 @@ void PlayFlow::StartGame(Difficulty difficulty) {
   SetGauge(kGaugeFull);
   game_.DealTiles();
   KeepCursorInField();
-  drawing_.DrawBoard();
+  Redraw();
 }
 
 void PlayFlow::RemoveOnePair() {
@@ -180,8 +180,8 @@ bool PlayFlow::PairLeft() const {
 
 void PlayFlow::ShowHint() {
   if (const auto pair = game_.FindFirstPair()) {
-    drawing_.MarkCell(pair->Cells.X1, pair->Cells.Y1, Mark::Hint);
-    drawing_.MarkCell(pair->Cells.X2, pair->Cells.Y2, Mark::Hint);
+    MarkCell(pair->Cells.X1, pair->Cells.Y1, Mark::Hint);
+    MarkCell(pair->Cells.X2, pair->Cells.Y2, Mark::Hint);
   } else {
     screen_.ShowMessage(kNoPairText);
   }
@@ -189,7 +189,7 @@ void PlayFlow::ShowHint() {
 
 void PlayFlow::ShuffleTiles() {
   game_.ShuffleBoard();
-  drawing_.DrawBoard();
+  Redraw();
 }
 
 // ---- private --------------------------------------------------------------------------
@@ -204,7 +204,7 @@ void PlayFlow::PressCell(int cellX, int cellY) {
 
   if (onTile) ++pick_.Count;
   if (pick_.Count == 1 && onTile) {
-    drawing_.MarkCell(cellX, cellY, Mark::Pick);
+    MarkCell(cellX, cellY, Mark::Pick);
     pick_.X = cellX;
     pick_.Y = cellY;
   }
@@ -212,7 +212,7 @@ void PlayFlow::PressCell(int cellX, int cellY) {
     if (const auto link = game_.FindLink(cellX, cellY, pick_.X, pick_.Y)) {
       RemovalSequence({{cellX, cellY, pick_.X, pick_.Y}, *link}, kByPlayer);
     } else {
-      drawing_.MarkCell(pick_.X, pick_.Y, Mark::Pick);
+      MarkCell(pick_.X, pick_.Y, Mark::Pick);
     }
   }
 }
@@ -220,25 +220,59 @@ void PlayFlow::PressCell(int cellX, int cellY) {
 void PlayFlow::MoveCursor(int dx, int dy) {
   const Board& board = game_.Board();
   if (board.Cols < 1 || board.Rows < 1) return;  // no game on show: no field to stand on
+  KeyboardCursor& cursor = look_.Cursor;
   // The first arrow only shows the cursor where it stands.
-  if (!cursor_.Shown) {
-    cursor_.Shown = true;
+  if (!cursor.Shown) {
+    cursor.Shown = true;
+    drawing_.DrawCursor(cursor.Place);
     return;
   }
-  cursor_.Place.X = std::clamp(cursor_.Place.X + dx, 1, board.Cols);
-  cursor_.Place.Y = std::clamp(cursor_.Place.Y + dy, 1, board.Rows);
+  const Cell from = cursor.Place;
+  cursor.Place.X = std::clamp(from.X + dx, 1, board.Cols);
+  cursor.Place.Y = std::clamp(from.Y + dy, 1, board.Rows);
+  if (cursor.Place == from) return;
+  drawing_.DrawCell(from.X, from.Y, look_);
+  drawing_.DrawCursor(cursor.Place);
 }
 
+void PlayFlow::HideCursor() {
+  if (!look_.Cursor.Shown) return;
+  look_.Cursor.Shown = false;
+  drawing_.DrawCell(look_.Cursor.Place.X, look_.Cursor.Place.Y, look_);
+}
+
+// The pick's tile is shown as it was before it was picked, whatever the redraws in between
+// did to its mark: Escape never leaves a stray inversion.
 void PlayFlow::DropPick() {
   if (pick_.Count != 1) return;
-  drawing_.MarkCell(pick_.X, pick_.Y, Mark::Pick);
+  if (look_.At(pick_.X, pick_.Y).Inverted) MarkCell(pick_.X, pick_.Y, Mark::Pick);
   pick_.Count = 0;
 }
 
 void PlayFlow::KeepCursorInField() {
   const Board& board = game_.Board();
-  cursor_.Place.X = std::clamp(cursor_.Place.X, 1, std::max(board.Cols, 1));
-  cursor_.Place.Y = std::clamp(cursor_.Place.Y, 1, std::max(board.Rows, 1));
+  look_.Cursor.Place.X = std::clamp(look_.Cursor.Place.X, 1, std::max(board.Cols, 1));
+  look_.Cursor.Place.Y = std::clamp(look_.Cursor.Place.Y, 1, std::max(board.Rows, 1));
+}
+
+void PlayFlow::Redraw() {
+  look_.Clear(game_.Board().Cols, game_.Board().Rows);
+  drawing_.DrawBoard();
+  if (look_.Cursor.Shown) drawing_.DrawCursor(look_.Cursor.Place);
+}
+
+void PlayFlow::MarkCell(int x, int y, Mark mark) {
+  look_.Toggle(x, y, mark);
+  drawing_.MarkCell(x, y, mark);
+  // The frame is drawn over the marks: the mark must not turn it over.
+  if (look_.Cursor.Shown && look_.Cursor.Place == Cell{x, y}) drawing_.DrawCursor({x, y});
+}
+
+void PlayFlow::ShowLink(const LinkedPair& pair) {
+  const CellPair& cells = pair.Cells;
+  look_.Link =
+      LinkOnShow{cells, pair.Link, game_.At(cells.X1, cells.Y1), game_.At(cells.X2, cells.Y2)};
+  drawing_.DrawLink(cells.X1, cells.Y1, cells.X2, cells.Y2, pair.Link);
 }
 
 void PlayFlow::SetGauge(int value) {
@@ -267,16 +301,16 @@ void PlayFlow::RemovalSequence(const LinkedPair& pair, const RemovalKind& kind) 
   const int timeBonus = kind.playersPace ? preset.TimeBonus : kind.timeBonus;
   const int points = kind.playersPace ? preset.PairPoints : 0;
 
-  drawing_.MarkCell(cells.X1, cells.Y1, kind.mark);
-  if (kind.marksBothCells) drawing_.MarkCell(cells.X2, cells.Y2, kind.mark);
-  drawing_.DrawLink(cells.X1, cells.Y1, cells.X2, cells.Y2, pair.Link);
+  MarkCell(cells.X1, cells.Y1, kind.mark);
+  if (kind.marksBothCells) MarkCell(cells.X2, cells.Y2, kind.mark);
+  ShowLink(pair);
   game_.TakePair(cells, points);
   screen_.RepaintBoard();
   screen_.Wait(pauseMs);
   SetGauge(gauge_ + timeBonus);
   if (kind.playersPace) screen_.SetScoreText(ScoreText(game_.State().Score));
   game_.ShiftTiles();
-  drawing_.DrawBoard();
+  Redraw();
   const bool cleared = game_.State().Remaining == 0;
   if (kind.asksToShuffle && !cleared && !PairLeft() && screen_.AskQuestion(kShuffleQuestion)) {
     for (int i = 0; i < kShufflesOnDeadlock; ++i) ShuffleTiles();
@@ -290,7 +324,8 @@ void PlayFlow::StageClear() {
   screen_.ShowMessage(game_.State().Stage == 9 ? kAllStagesText : kStageClearText);
   game_.NextStage();
   screen_.SetLevelText(LevelText(game_.State().Stage));
-  drawing_.DrawBoard();
+  KeepCursorInField();
+  Redraw();
 }
 
 void PlayFlow::TimeUp() {

@@ -11,16 +11,10 @@
 #include "game/Game.h"
 #include "scores/Records.h"
 #include "ui/BoardDrawing.h"
+#include "ui/BoardLook.h"  // KeyboardCursor
 #include "ui/Screen.h"
 
 namespace quenlow {
-
-// The keyboard cursor: the cell it stands on, within the field of the game on show, and
-// whether it shows. It starts hidden on the top-left cell, so a mouse player never sees it.
-struct KeyboardCursor {
-  Cell Place{1, 1};
-  bool Shown = false;
-};
 
 // The keys the board takes: the four arrows, Space or Return (a press on the cell under
 // the cursor), and Escape (drops a pending pick).
@@ -74,7 +68,9 @@ class PlayFlow {
   void ShuffleTiles();
 
   const Pick& CurrentPick() const { return pick_; }
-  const KeyboardCursor& Cursor() const { return cursor_; }
+  const KeyboardCursor& Cursor() const { return look_.Cursor; }
+  // What the board shows over the tiles now; the picture is the board drawn with it.
+  const BoardLook& Look() const { return look_; }
   // The first tile of a pick waiting for its second press; nothing otherwise.
   std::optional<Cell> PendingPick() const;
   int GaugeValue() const { return gauge_; }
@@ -119,7 +115,12 @@ class PlayFlow {
   void DropPick();
   // Brings the cursor inside the field of the game on show.
   void KeepCursorInField();
+  void HideCursor();
 
+  // Every drawing goes through these, which keep the look in step with the picture.
+  void Redraw();
+  void MarkCell(int x, int y, Mark mark);
+  void ShowLink(const LinkedPair& pair);
   void SetGauge(int value);
   void SetTimer(bool running);
   void SetBoardEnabled(bool enabled);
@@ -133,7 +134,7 @@ class PlayFlow {
   Screen& screen_;
 
   Pick pick_;
-  KeyboardCursor cursor_;
+  BoardLook look_;
   int gauge_ = 100;
   GaugeColor gaugeColor_ = GaugeColor::Green;
   bool paused_ = false;

@@ -39,10 +39,7 @@ std::vector<std::string> Differences(const Pixels& a, const Pixels& b, std::size
 // the link's wide pen, or with the one-pixel pen of a mark when asked.
 void Scribble(DrawingFixture& f, bool endWithMark = false) {
   BoardPicture& p = *f.picture;
-  p.penMode = PenMode::Copy;
-  p.penColor = 9;
-  p.brushStyle = BrushStyle::Solid;
-  p.Rectangle(0, 0, BoardPicture::kWidth, BoardPicture::kHeight);
+  p.Rectangle(0, 0, BoardPicture::kWidth, BoardPicture::kHeight, {PenMode::Copy, 9}, {});
   f.drawing.DrawLink(0, 0, 15, 0, Link{LinkShape::Straight, {0, 0}, {15, 0}});
   if (endWithMark) f.drawing.MarkCell(3, 3, Mark::Hint);
 }
@@ -366,7 +363,8 @@ Box Segment(int x1, int y1, int x2, int y2) {
 TEST_P(DrawLinkTest, DrawsExactlyThePathThroughTheCentres) {
   const LinkCase& c = GetParam();
   DrawingFixture f(c.Difficulty);
-  const Link link{static_cast<LinkShape>(c.Kind), {c.Corner1X, c.Corner1Y}, {c.Corner2X, c.Corner2Y}};
+  const Link link{
+      static_cast<LinkShape>(c.Kind), {c.Corner1X, c.Corner1Y}, {c.Corner2X, c.Corner2Y}};
   f.drawing.DrawLink(c.X1, c.Y1, c.X2, c.Y2, link);
   int wrong = 0;
   for (int y = 0; y < BoardPicture::kHeight; ++y) {
@@ -503,10 +501,7 @@ TEST(DrawLink, APathLeavingThePictureIsClippedAtItsEdge) {
 TEST(BoardPicture, ASlantedLineIsDrawnOnceUnderEveryPixelInXor) {
   // Not a link, but the pen must not flip a pixel back where its steps overlap.
   BoardPicture picture;
-  picture.penMode = PenMode::Xor;
-  picture.penColor = kWhite;
-  picture.penWidth = 4;
-  picture.Line(10, 10, 200, 100);
+  picture.Line(10, 10, 200, 100, {PenMode::Xor, kWhite, 4});
   for (int x = 10; x <= 200; ++x) {
     const int y = 10 + ((x - 10) * 90 + 95) / 190;
     ASSERT_EQ(picture.Pixel(x, y), kWhite) << x << ", " << y;

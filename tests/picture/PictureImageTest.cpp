@@ -35,6 +35,37 @@ TEST(PictureImage, ReadsThePictureInPlaceWithThePaletteAsColourTable) {
   EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
 }
 
+// The view's 32-bit copy is converted two pixels at a time: rectangles of odd width and at odd
+// columns must come out as Qt converts the indexed picture, and leave the rest alone.
+TEST(ConvertRect, GivesQtsOwnColoursInsideTheRectangleAndNothingOutside) {
+  DrawingFixture f(3, SyntheticTiles(), 2);  // every palette index on the board
+  f.FillBoard();
+  f.drawing.DrawBoard();
+  const QImage expected = PictureImage(*f.picture).convertToFormat(QImage::Format_RGB32);
+  const PixelRect cases[] = {
+      {0, 0, f.picture->Width(), f.picture->Height()},
+      {1, 3, 2, 4},     // one pixel
+      {7, 10, 90, 11},  // odd start, odd width
+      {100, 200, 355, 260},
+      {-5, -5, 3, 2},  // clipped to the picture
+      {1270, 1090, 1400, 1200},
+      {50, 50, 50, 60},  // empty
+  };
+  for (const PixelRect& area : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << area.Left << "," << area.Top << " to " << area.Right << "," << area.Bottom);
+    QImage copy(f.picture->Width(), f.picture->Height(), QImage::Format_RGB32);
+    copy.fill(qRgb(1, 2, 3));
+    ConvertRect(*f.picture, area, copy);
+    for (int y = 0; y < copy.height(); ++y) {
+      for (int x = 0; x < copy.width(); ++x) {
+        const bool inside = x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom;
+        ASSERT_EQ(copy.pixel(x, y), inside ? expected.pixel(x, y) : qRgb(1, 2, 3)) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(ToIndexedImage, MatchesColoursToThePaletteWhateverTheImageFormat) {
   // An indexed image whose colour table runs backwards: index i holds the colour 15 - i.
   QImage reversed(3, 2, QImage::Format_Indexed8);

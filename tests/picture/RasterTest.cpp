@@ -23,9 +23,10 @@ constexpr int kW = BoardPicture::kWidth, kH = BoardPicture::kHeight;
 using Pixels = std::vector<std::uint8_t>;
 
 // Each pixel of the picture, on its own, as the raster rules describe it.
-void ModelRectangle(Pixels& p, const BoardPicture& s, int left, int top, int right, int bottom) {
+void ModelRectangle(Pixels& p, const BoardPicture& s, int left, int top, int right, int bottom,
+                    const Pen& pen, const Brush& brush) {
   if (right <= left || bottom <= top) return;
-  const int w = std::clamp(s.penWidth, 1, 64), before = w / 2, after = w - w / 2 - 1;
+  const int w = std::clamp(pen.Width, 1, 64), before = w / 2, after = w - w / 2 - 1;
   const int l = left, t = top, r = right - 1, b = bottom - 1;
   const int scale = s.Scale();
   const auto inBand = [&](int v, int edge) { return v >= edge - before && v <= edge + after; };
@@ -35,14 +36,16 @@ void ModelRectangle(Pixels& p, const BoardPicture& s, int left, int top, int rig
       if (x < l - before || x > r + after || y < t - before || y > b + after) continue;
       std::uint8_t& pixel = p[static_cast<std::size_t>(py * s.Width() + px)];
       if (inBand(y, t) || inBand(y, b) || inBand(x, l) || inBand(x, r))
-        pixel = ApplyMode(s.penMode, pixel, s.penColor);
-      else if (s.brushStyle == BrushStyle::Solid || OnDiagCross(px, py, scale))
-        pixel = ApplyMode(s.penMode, pixel, s.brushColor);
+        pixel = ApplyMode(pen.Mode, pixel, pen.Color);
+      else if (brush.Style == BrushStyle::Solid ||
+               (brush.Style == BrushStyle::DiagCross && OnDiagCross(px, py, scale)))
+        pixel = ApplyMode(pen.Mode, pixel, brush.Color);
     }
 }
 
-void ModelStraightLine(Pixels& p, const BoardPicture& s, int x1, int y1, int x2, int y2) {
-  const int w = std::clamp(s.penWidth, 1, 64), before = w / 2, after = w - w / 2 - 1;
+void ModelStraightLine(Pixels& p, const BoardPicture& s, int x1, int y1, int x2, int y2,
+                       const Pen& pen) {
+  const int w = std::clamp(pen.Width, 1, 64), before = w / 2, after = w - w / 2 - 1;
   const int scale = s.Scale();
   for (int py = 0; py < s.Height(); ++py)
     for (int px = 0; px < s.Width(); ++px) {
@@ -51,7 +54,7 @@ void ModelStraightLine(Pixels& p, const BoardPicture& s, int x1, int y1, int x2,
           y < std::min(y1, y2) - before || y > std::max(y1, y2) + after)
         continue;
       std::uint8_t& pixel = p[static_cast<std::size_t>(py * s.Width() + px)];
-      pixel = ApplyMode(s.penMode, pixel, s.penColor);
+      pixel = ApplyMode(pen.Mode, pixel, pen.Color);
     }
 }
 
@@ -83,9 +86,9 @@ TEST_P(RasterOperations, RectanglesAndStraightLinesPaintEveryPixelOnceInEveryMod
   // A ground of every index, so that not and xor show on each.
   std::uniform_int_distribution<int> index(0, 15);
   for (int i = 0; i < 200; ++i) {
-    picture.penMode = PenMode::Copy;
-    picture.penColor = static_cast<std::uint8_t>(index(engine));
-    picture.Line(index(engine) * 40, index(engine) * 34, index(engine) * 40, index(engine) * 34);
+    const Pen pen{PenMode::Copy, static_cast<std::uint8_t>(index(engine))};
+    picture.Line(index(engine) * 40, index(engine) * 34, index(engine) * 40, index(engine) * 34,
+                 pen);
   }
   Pixels model = Snapshot(picture);
 
@@ -94,21 +97,24 @@ TEST_P(RasterOperations, RectanglesAndStraightLinesPaintEveryPixelOnceInEveryMod
   // over the picture's edges.
   std::uniform_int_distribution<int> x(-30, kW + 30), y(-30, kH + 30), size(0, 12), big(0, 300);
   std::uniform_int_distribution<int> width(1, 9), pick(0, 3);
+  const BrushStyle styles[] = {BrushStyle::DiagCross, BrushStyle::Hollow, BrushStyle::Solid,
+                               BrushStyle::Solid};
   for (int i = 0; i < 400; ++i) {
-    picture.penMode = modes[pick(engine)];
-    picture.penColor = static_cast<std::uint8_t>(index(engine));
-    picture.penWidth = i % 50 == 0 ? 100 : width(engine);
-    picture.brushStyle = pick(engine) == 0 ? BrushStyle::DiagCross : BrushStyle::Solid;
+    Pen pen;
+    pen.Mode = modes[pick(engine)];
+    pen.Color = static_cast<std::uint8_t>(index(engine));
+    pen.Width = i % 50 == 0 ? 100 : width(engine);
+    const Brush brush{styles[pick(engine)], static_cast<std::uint8_t>(index(engine))};
     const int left = x(engine), top = y(engine);
     const int w = i % 2 ? size(engine) : big(engine), h = i % 3 ? size(engine) : big(engine);
     if (i % 4 == 3) {
       const bool across = pick(engine) < 2;
       const int x2 = across ? left + w : left, y2 = across ? top : top + h;
-      ModelStraightLine(model, picture, left, top, x2, y2);
-      picture.Line(left, top, x2, y2);
+      ModelStraightLine(model, picture, left, top, x2, y2, pen);
+      picture.Line(left, top, x2, y2, pen);
     } else {
-      ModelRectangle(model, picture, left, top, left + w, top + h);
-      picture.Rectangle(left, top, left + w, top + h);
+      ModelRectangle(model, picture, left, top, left + w, top + h, pen, brush);
+      picture.Rectangle(left, top, left + w, top + h, pen, brush);
     }
     ASSERT_EQ(Differences(model), "") << "operation " << i;
   }
@@ -165,29 +171,30 @@ TEST_P(RasterOperations, DirtyRecordIsTheBoundsOfWhatEachOperationChanged) {
     std::function<void(BoardPicture&)> draw;
   };
   const Case cases[] = {
-      {"rectangle inside", [](BoardPicture& p) { p.Rectangle(80, 100, 120, 150); }},
+      {"rectangle inside", [](BoardPicture& p) { p.Rectangle(80, 100, 120, 150, {}, {}); }},
       {"hatched rectangle, wide pen, over the top-left corner",
        [](BoardPicture& p) {
-         p.penWidth = 4;
-         p.brushStyle = BrushStyle::DiagCross;
-         p.Rectangle(-10, -5, 30, 20);
+         p.Rectangle(-10, -5, 30, 20, {PenMode::Copy, kBlack, 4}, {BrushStyle::DiagCross});
        }},
-      {"rectangle wholly outside", [](BoardPicture& p) { p.Rectangle(700, 10, 720, 30); }},
+      {"hollow frame, wide pen",
+       [](BoardPicture& p) {
+         p.Rectangle(81, 101, 120, 150, {PenMode::Copy, art::kAqua, 2}, {BrushStyle::Hollow});
+       }},
+      {"rectangle wholly outside", [](BoardPicture& p) { p.Rectangle(700, 10, 720, 30, {}, {}); }},
       {"wide horizontal line across the right edge",
        [](BoardPicture& p) {
-         p.penWidth = 4;
-         p.Line(600, 300, 700, 300);
+         p.Line(600, 300, 700, 300, {PenMode::Copy, kBlack, 4});
        }},
-      {"vertical line to the bottom row", [](BoardPicture& p) { p.Line(5, 500, 5, 549); }},
-      {"slanted line", [](BoardPicture& p) { p.Line(10, 20, 200, 90); }},
+      {"vertical line to the bottom row", [](BoardPicture& p) { p.Line(5, 500, 5, 549, {}); }},
+      {"slanted line", [](BoardPicture& p) { p.Line(10, 20, 200, 90, {}); }},
       {"picture copy over the bottom edge",
        [&tile](BoardPicture& p) { p.StretchCopy(tile, 300, 530, 340, 580); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BoardPicture fresh(GetParam());
-    fresh.penMode = PenMode::Not;
-    fresh.Rectangle(0, 0, kW, kH);  // something to draw over, and a record to discard
+    fresh.Rectangle(0, 0, kW, kH, {PenMode::Not},
+                    {});  // something to draw over, and a record to discard
     fresh.TakeDirty();
     const Pixels before = Snapshot(fresh);
     c.draw(fresh);
@@ -199,10 +206,10 @@ TEST_P(RasterOperations, DirtyRecordIsTheBoundsOfWhatEachOperationChanged) {
 
 TEST_P(RasterOperations, DirtyRecordGathersEveryChangeUntilTaken) {
   const int s = GetParam();
-  picture.penMode = PenMode::Not;
-  picture.Rectangle(100, 100, 110, 110);
-  picture.Line(300, 40, 320, 40);
-  picture.Rectangle(700, 700, 710, 710);  // outside: adds nothing
+  const Pen invert{PenMode::Not};
+  picture.Rectangle(100, 100, 110, 110, invert, {});
+  picture.Line(300, 40, 320, 40, invert);
+  picture.Rectangle(700, 700, 710, 710, invert, {});  // outside: adds nothing
   EXPECT_EQ(picture.TakeDirty(), (PixelRect{100 * s, 40 * s, 321 * s, 110 * s}));
 }
 

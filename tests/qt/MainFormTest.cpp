@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -336,6 +337,58 @@ TEST_F(MainFormTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt) {
   EXPECT_EQ(board.EasyName->text(), QString());
   EXPECT_TRUE(board.isVisible());
   EXPECT_EQ(form.GetRecords().BestScore[1], 0);
+}
+
+TEST_F(MainFormTest, TheBoardTakesTheKeysFromTheStart) {
+  TMainForm& form = *form_;
+  ShowActive();
+  EXPECT_EQ(QApplication::focusWidget(), BoardWidget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+  key(Qt::Key_Down);  // shows the cursor on cell (1, 1) of the easy field, at (80, 100)
+  key(Qt::Key_Right);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.Flow().Cursor(), (KeyboardCursor{{2, 1}, true}));
+  QImage board = Board();
+  EXPECT_EQ(board.pixelColor(120, 100), QColor(0, 255, 255));
+  EXPECT_EQ(board.pixelColor(121, 101), QColor(0, 255, 255));
+  EXPECT_EQ(board.pixelColor(122, 102), QColor(Qt::white));
+  EXPECT_EQ(board.pixelColor(80, 100), QColor(Qt::black));  // the cell it left
+
+  key(Qt::Key_Space);
+  EXPECT_EQ(form.Flow().PendingPick(), (Cell{2, 1}));
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(form.Flow().PendingPick());
+  key(Qt::Key_Return);
+  EXPECT_EQ(form.Flow().PendingPick(), (Cell{2, 1}));
+  key(Qt::Key_Enter);
+  EXPECT_FALSE(form.Flow().PendingPick());
+  // The function keys still reach their commands with the board focused.
+  key(Qt::Key_F9);
+  EXPECT_TRUE(Command("PauseCommand")->isChecked());
+}
+
+TEST_F(MainFormTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
+  TMainForm& form = *form_;
+  ShowActive();
+  Command("EasyCommand")->trigger();
+  form.GetGame().SetScore(350);
+  ModalAnswers answers([&](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+  TickTimer()->setInterval(1);
+  TScoreForm& board = *Leaderboard();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return board.EasyScore->text() == QStringLiteral("350"); }));
+  board.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+  board.ResetButton->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), board.ResetButton);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  // The leaderboard belongs to the main window, which counts as active while it is.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
+  EXPECT_EQ(QApplication::focusWidget(), BoardWidget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(form.GetRecords().BestScore[1], 350);
+  EXPECT_EQ(board.EasyScore->text(), QStringLiteral("350"));
 }
 
 TEST_F(MainFormTest, QuitClosesTheWindowAndTheLeaderboard) {

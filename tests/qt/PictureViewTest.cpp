@@ -64,13 +64,35 @@ TEST(BoardView, ScaledScreenShowsEveryPicturePixelAsAnEvenBlock) {
   EXPECT_EQ(view.Image().pixel(1, 0), PaletteColour(4));
 }
 
+// Where the screen's ratio is the picture's scale, the view hands the copy over as it is, in
+// the screen's own pixels: every pixel of the copy lands on its own pixel of the screen.
+TEST(BoardView, ScreenAtThePicturesScaleGetsTheCopyPixelForPixel) {
+  for (const int scale : {2, 3}) {
+    SCOPED_TRACE(scale);
+    IndexedImage noise{BoardPicture::kWidth * scale, BoardPicture::kHeight * scale, {}};
+    for (int i = 0; i < noise.Width * noise.Height; ++i)
+      noise.Pixels.push_back(static_cast<std::uint8_t>((i * 7 + i / 13) % 16));
+    BoardPicture picture(scale);
+    BoardView view(picture);
+    view.resize(BoardPicture::kWidth, BoardPicture::kHeight);
+    picture.StretchCopy(noise, 0, 0, BoardPicture::kWidth, BoardPicture::kHeight);
+    view.Refresh();
+    QImage screen(view.Image().size(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(scale);
+    screen.fill(Qt::magenta);
+    view.render(&screen);
+    screen.setDevicePixelRatio(1);
+    QImage copy = view.Image();
+    copy.setDevicePixelRatio(1);
+    EXPECT_EQ(screen, copy);
+  }
+}
+
 // The view converts only what the picture reports as changed: a change it misses, or one made
 // between a request for a paint and the paint itself, leaves stale pixels in its copy.
 TEST(BoardView, ItsCopyHoldsThePaletteColoursAfterDrawsAndPartialRepaints) {
   BoardPicture picture;
-  picture.penMode = PenMode::Copy;
-  picture.penColor = 9;
-  picture.Rectangle(10, 10, 50, 40);  // drawn before the view exists
+  picture.Rectangle(10, 10, 50, 40, {PenMode::Copy, 9}, {});  // drawn before the view exists
   BoardView view(picture);
   view.resize(BoardPicture::kWidth, BoardPicture::kHeight);
   view.show();
@@ -82,42 +104,32 @@ TEST(BoardView, ItsCopyHoldsThePaletteColoursAfterDrawsAndPartialRepaints) {
   const std::vector<std::pair<const char*, Step>> steps = {
       {"inverted cell, shown at once",
        [&] {
-         picture.penMode = PenMode::Not;
-         picture.Rectangle(80, 100, 120, 150);
+         picture.Rectangle(80, 100, 120, 150, {PenMode::Not}, {});
          view.RepaintNow();
        }},
       {"two far-apart changes, then one paint",
        [&] {
-         picture.penMode = PenMode::Xor;
-         picture.penColor = 6;
-         picture.penWidth = 4;
-         picture.Line(0, 549, 639, 549);
+         picture.Line(0, 549, 639, 549, {PenMode::Xor, 6, 4});
          picture.StretchCopy(tile, 600, 0, 640, 50);
          view.Refresh();
          QCoreApplication::processEvents();
        }},
       {"a change after the paint was asked for",
        [&] {
-         picture.penMode = PenMode::Copy;
-         picture.penColor = kYellow;
-         picture.penWidth = 1;
-         picture.Line(200, 300, 260, 300);
+         const Pen yellow{PenMode::Copy, kYellow, 1};
+         picture.Line(200, 300, 260, 300, yellow);
          view.Refresh();
-         picture.Line(30, 200, 90, 260);
+         picture.Line(30, 200, 90, 260, yellow);
          QCoreApplication::processEvents();
        }},
       {"a plain repaint of the whole view after a hatch",
        [&] {
-         picture.penMode = PenMode::Black;
-         picture.brushStyle = BrushStyle::DiagCross;
-         picture.Rectangle(300, 200, 340, 250);
+         picture.Rectangle(300, 200, 340, 250, {PenMode::Black}, {BrushStyle::DiagCross});
          view.repaint();
        }},
       {"a paint of one corner while a change elsewhere waits",
        [&] {
-         picture.penMode = PenMode::Not;
-         picture.brushStyle = BrushStyle::Solid;
-         picture.Rectangle(400, 400, 440, 450);
+         picture.Rectangle(400, 400, 440, 450, {PenMode::Not}, {});
          view.repaint(0, 0, 10, 10);
          QCoreApplication::processEvents();
        }},
@@ -159,9 +171,7 @@ TEST(BoardView, ShowsThePictureAsItStandsAfterEachChange) {
   view.repaint();
   EXPECT_EQ(view.grab().toImage().pixelColor(100, 125), QColor(Qt::black));
 
-  picture.penMode = PenMode::Not;
-  picture.brushStyle = BrushStyle::Solid;
-  picture.Rectangle(80, 100, 120, 150);
+  picture.Rectangle(80, 100, 120, 150, {PenMode::Not}, {});
   view.Refresh();
   QCoreApplication::processEvents();
   EXPECT_EQ(view.ShownVersion(), picture.Version());

@@ -19,7 +19,8 @@ constexpr std::string_view kUsage =
     "  -v, --version  show the version and exit\n"
     "\n"
     "Keys: F2, F3, F4 start an easy, normal or hard game; F6 removes one pair; F7 shows a hint;\n"
-    "F8 shuffles; F9 pauses and resumes. See quenlow(6).\n";
+    "F8 shuffles; F9 pauses and resumes. On the board, the arrow keys show and move a cursor,\n"
+    "Space or Return picks the tile under it, Escape drops a pick. See quenlow(6).\n";
 
 struct ToolkitOption {
   std::string_view name;

@@ -101,6 +101,8 @@ const MenuItem kMenuItems[] = {
     {Place::MenuBar, "QuitCommand", "退出(&X)", 0, [](PlayFlow& f) { f.QuitCommand(); }},
 };
 constexpr const char* kPauseCommand = "PauseCommand";
+// The commands that start a game, from a function key or the menu.
+constexpr const char* kNewGameCommands[] = {"EasyCommand", "NormalCommand", "HardCommand"};
 
 std::optional<BoardKey> BoardKeyOf(int qtKey) {
   switch (qtKey) {
@@ -268,6 +270,10 @@ void TMainForm::CreateMenu() {
     connect(action, &QAction::triggered, this,
             [this, command] { Forward([&] { command(flow_); }); });
   }
+  for (const char* name : kNewGameCommands) {
+    connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
+            &TMainForm::FocusBoard);
+  }
   pauseCommand_ = findChild<QAction*>(QLatin1String(kPauseCommand));
   pauseCommand_->setCheckable(true);
   // The pause item: a check mark only while paused.
@@ -314,11 +320,8 @@ void TMainForm::FollowScreenScale(qreal ratio) {
   if (tilesLoaded_) {
     tilesLoaded_ = false;
     LoadTiles();
-    // What the board shows comes from the game: the tiles and a pending pick. A hint or a link
-    // on show is drawn only for the moment and is not drawn again.
-    drawing_.DrawBoard();
-    const Pick& pick = flow_.CurrentPick();
-    if (pick.Count == 1) drawing_.MarkCell(pick.X, pick.Y, Mark::Pick);
+    // The board as it stands: the tiles, and what the flow shows over them.
+    drawing_.DrawLook(flow_.Look());
   }
   boardView_->Rebuild();
   if (!pausePicture_->Image().isNull()) LoadPausePicture();
@@ -336,6 +339,14 @@ void TMainForm::showEvent(QShowEvent* event) {
     });
     screenFollowed_ = true;
   }
+}
+
+void TMainForm::FocusBoard() {
+  // A new game may be started from the leaderboard, whose reset button asks nothing: the
+  // next Space must reach the board, not that button.
+  raise();
+  activateWindow();
+  boardView_->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::BoardPress(int x, int y) {

@@ -81,6 +81,8 @@ class TMainForm : public QMainWindow, public Screen {
   template <typename F>
   void Forward(F&& handler);
 
+  // Brings the window to the front with the board holding the keys.
+  void FocusBoard();
   // Tells assistive technology, when it listens, what the last event changed on the board.
   void ReportBoard();
   void BoardPress(int x, int y);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace quenlow {
 
@@ -23,6 +26,38 @@ QImage PictureImage(const BoardPicture& picture) {
   return image;
 }
 
+namespace {
+
+// Two pixels at a time: the 256 pairs of palette indices, each as two 32-bit colours. The table
+// (2 KB) stays in the first-level cache, and the full picture at scale 3 (3.2 million pixels)
+// takes half the look-ups it would one pixel at a time.
+struct PairTable {
+  std::array<std::uint64_t, 256> colours{};
+  PairTable() {
+    for (std::size_t first = 0; first < 16; ++first) {
+      for (std::size_t second = 0; second < 16; ++second) {
+        const std::uint64_t a = 0xFF000000u | kPaletteRgb[first];
+        const std::uint64_t b = 0xFF000000u | kPaletteRgb[second];
+        // In memory order: the first pixel at the lower address.
+        colours[first | second << 4] =
+            std::endian::native == std::endian::little ? a | b << 32 : a << 32 | b;
+      }
+    }
+  }
+};
+
+void ConvertRow(const std::uint8_t* from, QRgb* to, int count) {
+  static const PairTable table;
+  int x = 0;
+  for (; x + 1 < count; x += 2) {
+    const std::uint64_t two = table.colours[(from[x] & 0x0F) | (from[x + 1] & 0x0F) << 4];
+    std::memcpy(to + x, &two, sizeof two);
+  }
+  if (x < count) to[x] = 0xFF000000u | kPaletteRgb[from[x] & 0x0F];
+}
+
+}  // namespace
+
 void ConvertRect(const BoardPicture& picture, PixelRect area, QImage& target) {
   Q_ASSERT(target.format() == QImage::Format_RGB32 && target.width() == picture.Width() &&
            target.height() == picture.Height());
@@ -31,11 +66,6 @@ void ConvertRect(const BoardPicture& picture, PixelRect area, QImage& target) {
   area.Right = std::min(area.Right, picture.Width());
   area.Bottom = std::min(area.Bottom, picture.Height());
   if (area.Empty()) return;
-  static const std::array<QRgb, 16> lookup = [] {
-    std::array<QRgb, 16> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = 0xFF000000u | kPaletteRgb[i];
-    return colours;
-  }();
   // bits() once: it detaches a shared image, and scanLine() would ask again for every row.
   uchar* const bits = target.bits();
   const qsizetype stride = target.bytesPerLine();
@@ -43,7 +73,7 @@ void ConvertRect(const BoardPicture& picture, PixelRect area, QImage& target) {
     const std::uint8_t* from =
         picture.Bits() + static_cast<std::size_t>(y) * picture.Width() + area.Left;
     auto* to = reinterpret_cast<QRgb*>(bits + y * stride) + area.Left;
-    for (int x = area.Left; x < area.Right; ++x) *to++ = lookup[*from++ & 0x0F];
+    ConvertRow(from, to, area.Right - area.Left);
   }
 }
 

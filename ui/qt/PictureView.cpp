@@ -90,8 +90,18 @@ void BoardView::paintEvent(QPaintEvent* event) {
   SetUpPainter(painter);
   // Widget coordinates are the game's; the copy holds the scale's pixels for each of them.
   const int s = picture_.Scale();
-  painter.drawImage(QRectF(area), image_,
-                    QRectF(area.x() * s, area.y() * s, area.width() * s, area.height() * s));
+  const QRect pixels(area.x() * s, area.y() * s, area.width() * s, area.height() * s);
+  const QTransform toDevice = painter.deviceTransform();
+  if (s > 1 && toDevice.type() <= QTransform::TxScale && qFuzzyCompare(toDevice.m11(), qreal(s)) &&
+      qFuzzyCompare(toDevice.m22(), qreal(s))) {
+    // The screen shows the copy pixel for pixel: drawn in the screen's own pixels, Qt copies
+    // the rows as they are, where through the scale it would step along every pixel (at 300 %
+    // that was half the time of a full redraw).
+    painter.scale(1.0 / s, 1.0 / s);
+    painter.drawImage(QRectF(pixels), image_, QRectF(pixels));
+    return;
+  }
+  painter.drawImage(QRectF(area), image_, QRectF(pixels));
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -1,0 +1,36 @@
+#include "ui/BoardLook.h"
+
+namespace quenlow {
+
+void BoardLook::Clear(int cols, int rows) {
+  cols_ = cols > 0 && rows > 0 ? cols : 0;
+  rows_ = cols > 0 && rows > 0 ? rows : 0;
+  cells_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), CellLook{});
+  Link.reset();
+}
+
+void BoardLook::Toggle(int x, int y, Mark mark) {
+  if (!InField(x, y)) return;
+  CellLook& cell = cells_[IndexOf(x, y)];
+  switch (mark) {
+    case Mark::Pick:
+      cell.Inverted = !cell.Inverted;
+      break;
+    case Mark::Hint:
+      cell.Hatched = !cell.Hatched;
+      break;
+  }
+}
+
+CellLook BoardLook::At(int x, int y) const {
+  return InField(x, y) ? cells_[IndexOf(x, y)] : CellLook{};
+}
+
+TileKind BoardLook::TileShown(int x, int y, TileKind onBoard) const {
+  if (!Link) return onBoard;
+  if (x == Link->Cells.X1 && y == Link->Cells.Y1) return Link->Kind1;
+  if (x == Link->Cells.X2 && y == Link->Cells.Y2) return Link->Kind2;
+  return onBoard;
+}
+
+}  // namespace quenlow
