@@ -176,7 +176,13 @@ done
 
 # Stage 2 closes the tiles up downwards. Take a pair with keys: two equal letters side by side,
 # or two on one edge of the field, which the ring round it always joins.
-stage2=$(same_as_screen) || exit 1
+# The cursor stays shown through the stage clear, its frame over its cell. Without a window
+# manager nobody hands the focus back to the main window when the box goes: the test does.
+xdotool windowfocus --sync "$main" 2>/dev/null
+sleep 0.3
+at=$(read_bus focused) || exit 1
+read -r fr fc _ <<<"$at"
+stage2=$(same_as_screen "$fr" "$fc") || exit 1
 mapfile -t rows <<<"$stage2"
 cell() { local -a r; read -ra r <<<"${rows[$1]}"; echo "${r[$2]}"; }
 pair=
@@ -220,7 +226,8 @@ press_cell "$r1" "$c1"
 [[ $(read_bus selected) == "$r1 $c1 $letter" ]] || fail "the first tile of the pair is not selected"
 press_cell "$r2" "$c2"
 sleep 1.5  # the pair stays on show for half a second, then the tiles close up
-read -r fr fc _ <<<"$(read_bus focused)"
+at=$(read_bus focused) || exit 1
+read -r fr fc _ <<<"$at"
 after=$(same_as_screen "$fr" "$fc") || exit 1
 [[ -z $(read_bus selected) ]] || fail "a cell is still selected after the pair went"
 count() { tr ' ' '\n' <<<"$1" | grep -cFx -- "$2"; }
