@@ -9,6 +9,9 @@
 #
 #   bench/whole-program.sh [build-dir]      (default build/release; run by hand, not by CI)
 #
+# With BASELINE set to another build folder (the build before a change), that build's game
+# takes its turn in the same start-up and memory runs, and the table gets its ratios.
+#
 # Needs the release build's quenlow, bare_window, startup_probe and picture_bench, and Xvfb
 # and xdotool.
 set -euo pipefail
@@ -23,7 +26,8 @@ picture_bench=$build/bench/picture_bench
 for tool in Xvfb xdotool xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
-for program in "$game" "$bare" "$probe" "$picture_bench"; do
+baseline=${BASELINE:+$BASELINE/ui/qt/quenlow}
+for program in "$game" "$bare" "$probe" "$picture_bench" ${baseline:+"$baseline"}; do
   [[ -x $program ]] || { echo "no program at $program (build the release preset)" >&2; exit 1; }
 done
 
@@ -57,27 +61,29 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
 
 # Each program runs from a folder of its own (the game keeps score.ini beside itself).
-mkdir "$work/game" "$work/bare"
+mkdir "$work/game" "$work/bare" "$work/before"
 cp "$game" "$work/game/quenlow"
 cp "$bare" "$work/bare/bare_window"
+[[ -n $baseline ]] && cp "$baseline" "$work/before/quenlow"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-probe_once() {  # title program: appends startup_ms and rss_kb to files named after the title
-  local out
+probe_once() {  # title program [label]: appends startup_ms and rss_kb to files named after
+  local out label=${3:-$1}  # the label, by default the title
   out=$("$probe" "$1" "$2")
-  awk '$1 == "startup_ms" { print $2 }' <<<"$out" >>"$work/$1.startup"
-  awk '$1 == "rss_kb" { print $2 }' <<<"$out" >>"$work/$1.rss"
+  awk '$1 == "startup_ms" { print $2 }' <<<"$out" >>"$work/$label.startup"
+  awk '$1 == "rss_kb" { print $2 }' <<<"$out" >>"$work/$label.rss"
 }
+probe_before() { [[ -z $baseline ]] || probe_once Quenlow "$work/before/quenlow" Before; }
 echo "start-up and memory, $runs runs each ..." >&2
 probe_once Bare "$work/bare/bare_window"  # warms the caches for both; not counted
 : >"$work/Bare.startup"; : >"$work/Bare.rss"
 for i in $(seq "$runs"); do
   if ((i % 2)); then
-    probe_once Quenlow "$work/game/quenlow"; probe_once Bare "$work/bare/bare_window"
+    probe_once Quenlow "$work/game/quenlow"; probe_before; probe_once Bare "$work/bare/bare_window"
   else
-    probe_once Bare "$work/bare/bare_window"; probe_once Quenlow "$work/game/quenlow"
+    probe_once Bare "$work/bare/bare_window"; probe_before; probe_once Quenlow "$work/game/quenlow"
   fi
 done
 game_start=$(median <"$work/Quenlow.startup")
@@ -130,3 +136,15 @@ cat <<TABLE
 | picking press, event to painted picture, median of 5 (us wall / CPU) | $(press BM_PickingPress real_time) / $(press BM_PickingPress cpu_time) | | | <= 1000 |
 | DrawBoard + repaint of the board view, median of 5 (us wall / CPU) | $(press BM_DrawBoardAndRepaint real_time) / $(press BM_DrawBoardAndRepaint cpu_time) | | | <= 1000 |
 TABLE
+
+if [[ -n $baseline ]]; then
+  before_start=$(median <"$work/Before.startup")
+  before_rss=$(median <"$work/Before.rss")
+  cat <<TABLE
+
+| figure | this build | baseline ($BASELINE) | ratio |
+|---|---|---|---|
+| start-up to viewable window, median of $runs (ms) | $game_start | $before_start | $(ratio "$game_start" "$before_start") |
+| resident memory 2 s after start, median of $runs (kB) | $game_rss | $before_rss | $(ratio "$game_rss" "$before_rss") |
+TABLE
+fi

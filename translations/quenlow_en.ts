@@ -232,6 +232,33 @@ Space or Return picks the tile under it, Escape drops a pick. See quenlow(6).
     </message>
 </context>
 <context>
+    <name>Screen reader</name>
+    <message>
+        <source>棋盘</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>关卡</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>得分：%1</source>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
     <name>Stage name</name>
     <message>
         <source>不变化</source>

@@ -128,6 +128,16 @@ inline constexpr Phrase kRules = QUENLOW_TEXT("About",
                                               "    部图片消除后，完成。");
 inline constexpr Phrase kAboutClose = QUENLOW_TEXT("About", "关闭");
 
+// What a screen reader says of the controls that show no text of their own: the board and its
+// empty cells, the time bar, the pause picture; and the level label before the first game and
+// the score label (%1 the score).
+inline constexpr Phrase kBoardName = QUENLOW_TEXT("Screen reader", "棋盘");
+inline constexpr Phrase kEmptyCellName = QUENLOW_TEXT("Screen reader", "空");
+inline constexpr Phrase kTimeBarName = QUENLOW_TEXT("Screen reader", "时间");
+inline constexpr Phrase kPauseName = QUENLOW_TEXT("Screen reader", "暂停");
+inline constexpr Phrase kLevelName = QUENLOW_TEXT("Screen reader", "关卡");
+inline constexpr Phrase kScoreName = QUENLOW_TEXT("Screen reader", "得分：%1");
+
 // The command line. %1 is the option or argument the player gave.
 inline constexpr Phrase kUsage =
     QUENLOW_TEXT("Command line",

@@ -94,6 +94,7 @@ NameEntryBox::NameEntryBox(QWidget* parent, const QString& title, const QString&
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("Name"));
   field_->setMaxLength(kMaxNameLength);
+  label->setBuddy(field_);  // the prompt names the field for assistive technology
   field_->setMinimumWidth(280);
   auto* buttons = new QDialogButtonBox(this);
   ok_ = buttons->addButton(Shown(texts::kOkButton), QDialogButtonBox::AcceptRole);

@@ -1,5 +1,6 @@
 #include "ui/qt/MainForm.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 
 #include "art/ArtLoader.h"
 #include "ui/qt/ArtTiles.h"
+#include "ui/qt/BoardAccessible.h"
 #include "ui/qt/Boxes.h"
 #include "ui/qt/Fonts.h"
 #include "ui/qt/FormAbout.h"
@@ -35,6 +37,8 @@ constexpr int kClientWidth = BoardPicture::kWidth;
 constexpr int kClientHeight = BoardPicture::kHeight;
 constexpr int kTimerPeriodMs = 3000;
 const QColor kYellowText(255, 255, 0);
+// What assistive technology calls the labels and the pause picture: the level, the score (its
+// label shows a bare number) and the pause.
 
 QColor GaugeQColor(GaugeColor color) {
   switch (color) {
@@ -142,6 +146,7 @@ TMainForm::TMainForm(std::string scoreFilePath)
   setWindowTitle(QStringLiteral("Quenlow"));
   setWindowIcon(art::ProgramIcon());
   setFont(ArialFont(11));
+  InstallAccessibleInterfaces();
   CreateControls();
   CreateMenu();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -180,11 +185,13 @@ void TMainForm::CreateControls() {
   boardView_->SetPressHandler([this](int x, int y) { BoardPress(x, y); });
   boardView_->SetKeyHandler([this](int key) { return BoardKeyPress(key); });
   boardView_->setFocus();
+  boardView_->SetSightSource([this] { return SightOf(game_, flow_); });
 
   pausePicture_ = new PictureView(client);
   pausePicture_->setObjectName(QStringLiteral("PausePicture"));
   pausePicture_->setGeometry(0, 0, kClientWidth, kClientHeight);
   pausePicture_->hide();  // its picture is read at the first pause
+  pausePicture_->setAccessibleName(Shown(texts::kPauseName));
 
   timeBar_ = new TimeGauge(client);
   timeBar_->setObjectName(QStringLiteral("TimeBar"));
@@ -197,6 +204,7 @@ void TMainForm::CreateControls() {
   levelLabel_->setFont(ArialFont(20));
   levelLabel_->setTextFormat(Qt::PlainText);
   levelLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  levelLabel_->setAccessibleName(Shown(texts::kLevelName));
   {
     QPalette colours = levelLabel_->palette();
     colours.setColor(QPalette::WindowText, kYellowText);
@@ -215,6 +223,7 @@ void TMainForm::CreateControls() {
     scoreLabel_->setPalette(colours);
   }
   scoreLabel_->move(552, 8);
+  scoreLabel_->setAccessibleName(Shown(Text(texts::kScoreName, {scoreLabel_->text().toStdString()})));
   // Hidden until a game starts, and sized to its text whenever the text is set: measuring it
   // now would load its bold italic face while the window opens.
   scoreLabel_->hide();
@@ -281,6 +290,15 @@ void TMainForm::Forward(F&& handler) {
     ShowError(std::string(error.what()) + ".");
   }
   boardView_->Refresh();
+  ReportBoard();
+}
+
+void TMainForm::ReportBoard() {
+  // Without assistive technology nothing is read or compared.
+  if (!QAccessible::isActive()) return;
+  BoardSight now = SightOf(game_, flow_);
+  ReportSightChanges(*boardView_, CompareSights(reportedSight_, now));
+  reportedSight_ = std::move(now);
 }
 
 void TMainForm::LoadTiles() {
@@ -378,10 +396,13 @@ void TMainForm::SetGaugeVisible(bool visible) {
 
 void TMainForm::SetLevelText(const Text& text) {
   levelLabel_->setText(Shown(text));
+  levelLabel_->setAccessibleName(levelLabel_->text().isEmpty() ? Shown(texts::kLevelName)
+                                                               : levelLabel_->text());
 }
 
 void TMainForm::SetScoreText(const std::string& text) {
   scoreLabel_->setText(FromUtf8(text));
+  scoreLabel_->setAccessibleName(Shown(Text(texts::kScoreName, {text})));
   scoreLabel_->adjustSize();
 }
 

@@ -12,6 +12,7 @@
 #include "scores/RecordsLocation.h"
 #include "ui/BoardDrawing.h"
 #include "ui/BoardPicture.h"
+#include "ui/BoardSight.h"
 #include "ui/PlayFlow.h"
 #include "ui/Screen.h"
 
@@ -82,6 +83,8 @@ class TMainForm : public QMainWindow, public Screen {
 
   // Brings the window to the front with the board holding the keys.
   void FocusBoard();
+  // Tells assistive technology, when it listens, what the last event changed on the board.
+  void ReportBoard();
   void BoardPress(int x, int y);
   // True when the key is one the board takes.
   bool BoardKeyPress(int qtKey);
@@ -103,6 +106,7 @@ class TMainForm : public QMainWindow, public Screen {
   bool screenFollowed_ = false;
   BoardDrawing drawing_;
   PlayFlow flow_;
+  BoardSight reportedSight_;  // what assistive technology was last told of the board
 
   // The controls, bottom of the stacking order first.
   BoardView* boardView_ = nullptr;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/BoardSight.h"
+
 namespace quenlow {
 
 class BoardPicture;
@@ -52,6 +54,10 @@ class BoardView : public PictureView {
 
   void SetPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
   void SetKeyHandler(KeyHandler handler) { onKey_ = std::move(handler); }
+  // What assistive technology reads of the board, read afresh on each call.
+  using SightSource = std::function<BoardSight()>;
+  void SetSightSource(SightSource source) { sightSource_ = std::move(source); }
+  BoardSight Sight() const { return sightSource_ ? sightSource_() : BoardSight{}; }
   // Shows the picture afresh after it was made anew at another scale.
   void Rebuild();
   // Asks for a repaint of what changed in the picture since it was last shown.
@@ -75,6 +81,7 @@ class BoardView : public PictureView {
   BoardPicture& picture_;
   PressHandler onPress_;
   KeyHandler onKey_;
+  SightSource sightSource_;
   std::uint64_t shown_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/qt/TimeGauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
@@ -20,6 +21,10 @@ void TimeGauge::SetValue(int value) {
   if (value == value_) return;
   value_ = value;
   update();
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent event(this, value_);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void TimeGauge::SetBarColor(const QColor& color) {

@@ -1,0 +1,49 @@
+#include "ui/BoardSight.h"
+
+#include "ui/PlayFlow.h"
+
+namespace quenlow {
+
+BoardSight SightOf(const Game& game, const PlayFlow& flow) {
+  BoardSight sight;
+  const Preset rules = game.Rules();
+  sight.Level = game.State().Difficulty;
+  sight.Cols = rules.Cols;
+  sight.Rows = rules.Rows;
+  sight.Paused = flow.Paused();
+  sight.Kinds.reserve(static_cast<std::size_t>(rules.Cols * rules.Rows));
+  for (int y = 1; y <= rules.Rows; ++y)
+    for (int x = 1; x <= rules.Cols; ++x) sight.Kinds.push_back(game.Board().At({x, y}));
+  sight.Pick = flow.PendingPick();
+  sight.Cursor = flow.Cursor().Place;
+  sight.CursorShown = flow.Cursor().Shown;
+  return sight;
+}
+
+std::string CellName(const BoardSight& sight, Cell cell, const Translate& translate) {
+  if (sight.Paused || !sight.InField(cell)) return {};
+  const TileKind kind = sight.KindAt(cell);
+  if (kind >= 1 && kind <= 26) return std::string(1, static_cast<char>('a' + kind - 1));
+  return translate(texts::kEmptyCellName);
+}
+
+SightChanges CompareSights(const BoardSight& before, const BoardSight& after) {
+  // A name changes in every language when it changes in one.
+  const Translate inChinese = [](const Phrase& phrase) { return std::string(phrase.source); };
+  SightChanges changes;
+  changes.Reshaped = before.Cols != after.Cols || before.Rows != after.Rows;
+  for (int y = 1; y <= after.Rows; ++y) {
+    for (int x = 1; x <= after.Cols; ++x) {
+      const Cell cell{x, y};
+      if (!changes.Reshaped && CellName(before, cell, inChinese) != CellName(after, cell, inChinese))
+        changes.Renamed.push_back(cell);
+      if ((before.Pick == cell) != (after.Pick == cell)) changes.Selected.push_back(cell);
+    }
+  }
+  const bool cameUp = after.CursorShown && !before.CursorShown;
+  const bool moved = after.CursorShown && after.Cursor != before.Cursor;
+  if (cameUp || moved || (changes.Reshaped && after.CursorShown)) changes.Focus = after.Cursor;
+  return changes;
+}
+
+}  // namespace quenlow

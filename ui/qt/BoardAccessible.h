@@ -1,0 +1,72 @@
+#pragma once
+// The board and the time bar as assistive technology sees them. The board view is a table of
+// the field's rows and columns whose cells are named by their letters; the pending pick is
+// the selected cell and the keyboard cursor's cell the focused one. The time bar is a
+// progress bar with its value in units. Everything is read from the game and the play flow
+// when asked; nothing here holds a rule.
+
+#include <QAccessibleWidget>
+#include <map>
+#include <utility>
+
+#include "ui/BoardSight.h"
+
+namespace quenlow {
+
+class BoardView;
+
+// Puts the board view's and the time bar's interfaces into Qt's accessibility, once for the
+// whole program. Qt asks for them only while assistive technology is active.
+void InstallAccessibleInterfaces();
+
+// Tells assistive technology what changed on the board view between two readings. Call only
+// while accessibility is active.
+void ReportSightChanges(BoardView& view, const SightChanges& changes);
+
+class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit BoardTableAccessible(BoardView* view);
+  ~BoardTableAccessible() override;
+
+  BoardView* View() const;
+  BoardSight Sight() const;
+  // The interface of the cell in this row and column of the field (from 0), kept for as long as
+  // the table lives so that a screen reader's cache can follow it.
+  QAccessibleInterface* CellInterface(int row, int column) const;
+
+  // QAccessibleInterface.
+  QString text(QAccessible::Text t) const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* focusChild() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  // QAccessibleTableInterface. The board is read-only: nothing selects rows or columns.
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override;
+  int selectedCellCount() const override;
+  QList<QAccessibleInterface*> selectedCells() const override;
+  QString columnDescription(int) const override { return {}; }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return Sight().Cols; }
+  int rowCount() const override { return Sight().Rows; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
+};
+
+}  // namespace quenlow
