@@ -15,8 +15,8 @@ const char* const kAllStagesText = "你太厉害了！";
 const char* const kStageClearText = "恭喜你，过关了！";
 const char* const kTimeUpText = "时间到了！";
 const char* const kRecordTitle = "破纪录";
-const char* const kRecordPrompts[4] = {
-    "",
+// The name entry's prompt for a record at easy, normal, hard.
+const char* const kRecordPrompts[3] = {
     "已破简单级纪录,请留尊姓大名",
     "已破普通级纪录,请留尊姓大名",
     "已破困难级纪录,请留尊姓大名",
@@ -243,17 +243,15 @@ void PlayFlow::TimeUp() {
 
   if (s.Difficulty == Difficulty::None) return;
   const int d = static_cast<int>(s.Difficulty);
-  if (s.Score <= records_.BestScore[d]) return;
-  records_.BestName[d] = screen_.AskName(kRecordTitle, kRecordPrompts[d]);
-  records_.BestScore[d] = s.Score;
-  // Easy writes the file before the leaderboard comes up; the other two the other way
-  // round. A refused write ends the handler here, so for easy the leaderboard stays shut.
+  if (s.Score <= records_.Best(d).Score) return;
+  Record record{screen_.AskName(kRecordTitle, kRecordPrompts[d - 1]), s.Score};
+  // Easy writes the file before the leaderboard comes up; the other two show the new record
+  // first. A refused write ends the handler here, so for easy the leaderboard stays shut.
   if (s.Difficulty == Difficulty::Easy) {
-    records_.SaveRecord(d);
+    records_.SaveRecord(d, std::move(record));
     screen_.ShowLeaderboard();
   } else {
-    screen_.ShowLeaderboard();
-    records_.SaveRecord(d);
+    records_.SaveRecord(d, std::move(record), [&] { screen_.ShowLeaderboard(); });
   }
 }
 

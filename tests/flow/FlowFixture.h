@@ -23,6 +23,7 @@
 #include "ui/BoardPicture.h"
 #include "ui/PlayFlow.h"
 #include "ui/Screen.h"
+#include "tests/support/FaultySaveCalls.h"
 #include "tests/support/Printing.h"
 #include "tests/support/TempFolder.h"
 
@@ -329,7 +330,8 @@ class FlowTest : public ::testing::Test {
   Game game{random};
   TempFolder folder{"quenlow-flow"};
   std::string scorePath = (folder.Path() / "score.ini").string();
-  Records records{scorePath};
+  FaultySaveCalls saveCalls;  // no fault until a test asks for one
+  Records records{RecordsLocation{scorePath}, &saveCalls};
   BoardPicture picture;
   TilePictures tiles = PlainTiles();
   BoardDrawing drawing{game, picture, tiles};

@@ -92,7 +92,7 @@ NameEntryBox::NameEntryBox(QWidget* parent, const QString& title, const QString&
   label->setObjectName(QStringLiteral("Prompt"));
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("Name"));
-  field_->setMaxLength(kMaxNameLength);
+  field_->setMaxLength(kMaxRecordNameCharacters);
   field_->setMinimumWidth(280);
   auto* buttons = new QDialogButtonBox(this);
   ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
