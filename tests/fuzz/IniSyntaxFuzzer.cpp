@@ -65,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<Edit> edit =
       PlanWrite(&current, CheckedWriteNames(kSections[section], kKeys[key]), value);
   Require(edit.has_value(), "memory cannot fail to read");
-  Require(edit->cutBegin <= edit->cutEnd && edit->cutEnd <= input.size(), "an edit out of range");
+  Require(edit->CutBegin <= edit->CutEnd && edit->CutEnd <= input.size(), "an edit out of range");
   const std::string after =
-      input.substr(0, edit->cutBegin) + edit->text + input.substr(edit->cutEnd);
+      input.substr(0, edit->CutBegin) + edit->Text + input.substr(edit->CutEnd);
   const auto values = ReadAll(after);
   std::size_t i = 0;
   for (std::size_t s = 0; s < kSections.size(); ++s) {
