@@ -5,8 +5,9 @@
 #
 #   bench/fuzz-speed.sh [base commit] [runs]     (default: the commit before HEAD, 20000)
 #
-# Builds the base commit's fuzzer in a temporary folder with the fuzz preset (clang); this
-# checkout's must be built already (cmake --build --preset fuzz). Run by hand, not by CI.
+# Builds the base commit's fuzzer in a temporary folder with the fuzz preset (clang), unless
+# OLD_FUZZER names one built already; this checkout's must be built already (cmake --build
+# --preset fuzz). Run by hand, not by CI.
 set -euo pipefail
 
 base=${1:-HEAD~1}
@@ -18,10 +19,13 @@ new=$top/build/fuzz/tests/fuzz/score_syntax_fuzzer
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-git -C "$top" archive "$base" | tar -x -C "$work" --one-top-level=base
-(cd "$work/base" && cmake --preset fuzz >/dev/null &&
-  cmake --build --preset fuzz --target score_syntax_fuzzer >/dev/null)
-old=$work/base/build/fuzz/tests/fuzz/score_syntax_fuzzer
+old=${OLD_FUZZER:-}
+if [[ -z $old ]]; then
+  git -C "$top" archive "$base" | tar -x -C "$work" --one-top-level=base
+  (cd "$work/base" && cmake --preset fuzz >/dev/null &&
+    cmake --build --preset fuzz --target score_syntax_fuzzer >/dev/null)
+  old=$work/base/build/fuzz/tests/fuzz/score_syntax_fuzzer
+fi
 
 # Inputs a second of one run.
 rate() {

@@ -166,13 +166,10 @@ class LineScanner {
         break;
       }
       if (parser_.Ignoring()) {
-        const char* begin = buffer_.data() + pos_;
-        const char* end = buffer_.data() + length_;
-        const char* p = begin;
-        while (p != end && *p != '\r' && *p != '\n') ++p;
-        pos_ += static_cast<std::size_t>(p - begin);
-        offset_ += static_cast<std::uint64_t>(p - begin);
-        if (p == end) continue;
+        const std::size_t lineBreak = NextBreak();
+        offset_ += lineBreak - pos_;
+        pos_ = lineBreak;
+        if (pos_ == length_) continue;
       }
       const unsigned char c = static_cast<unsigned char>(buffer_[pos_++]);
       ++offset_;
@@ -217,12 +214,29 @@ class LineScanner {
     }
   }
 
+  // Where the first CR or LF at or after pos_ lies in the buffer, length_ when there is none.
+  // The next CR and the next LF are remembered, so that a file with only one kind of line
+  // break is searched through once, not once per line.
+  std::size_t NextBreak() {
+    if (nextCr_ == kUnknown || nextCr_ < pos_) nextCr_ = Find('\r');
+    if (nextLf_ == kUnknown || nextLf_ < pos_) nextLf_ = Find('\n');
+    return std::min(nextCr_, nextLf_);
+  }
+
+  std::size_t Find(char c) const {
+    const void* hit = std::memchr(buffer_.data() + pos_, c, length_ - pos_);
+    return hit == nullptr
+               ? length_
+               : static_cast<std::size_t>(static_cast<const char*>(hit) - buffer_.data());
+  }
+
   bool Fill() {
     while (!ended_) {
       const long n = source_.Read(buffer_.data(), buffer_.size());
       if (n > 0) {
         pos_ = 0;
         length_ = static_cast<std::size_t>(n);
+        nextCr_ = nextLf_ = kUnknown;
         return true;
       }
       // A read error ends the file where it failed: a reader uses what it got, a writer
@@ -234,10 +248,14 @@ class LineScanner {
     return false;
   }
 
+  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+
   ByteSource& source_;
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t length_ = 0;
+  std::size_t nextCr_ = kUnknown;
+  std::size_t nextLf_ = kUnknown;
   std::uint64_t offset_ = 0;
   bool started_ = false;
   bool ended_ = false;
