@@ -1,6 +1,8 @@
 #include "scores/FileReplace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "scores/IniSyntax.h"
 #include "scores/ProgramPath.h"
 
 namespace quenlow {
@@ -40,11 +43,6 @@ class FileDescriptor {
   int fd_;
 };
 
-FileReplacement::BeforeReplaceHook& ReplaceHook() {
-  static FileReplacement::BeforeReplaceHook hook;
-  return hook;
-}
-
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -57,9 +55,9 @@ std::string BaseNameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
+bool WriteAll(SaveCalls& calls, int fd, const char* data, std::size_t size) {
   while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
+    const ssize_t n = calls.Write(fd, data, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     data += n;
@@ -70,7 +68,7 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 
 // Copies `count` bytes from the source's current position, or everything to its end when
 // `count` is the largest value. False on any error, or when the source ends too soon.
-bool CopyBytes(int from, int to, std::uint64_t count, std::uint64_t size) {
+bool CopyBytes(SaveCalls& calls, int from, int to, std::uint64_t count, std::uint64_t size) {
   const bool toEnd = count == std::numeric_limits<std::uint64_t>::max();
   std::vector<char> buffer(BufferSizeFor(size));
   while (count > 0) {
@@ -80,27 +78,87 @@ bool CopyBytes(int from, int to, std::uint64_t count, std::uint64_t size) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return toEnd;
-    if (!WriteAll(to, buffer.data(), static_cast<std::size_t>(n))) return false;
+    if (!WriteAll(calls, to, buffer.data(), static_cast<std::size_t>(n))) return false;
     if (!toEnd) count -= static_cast<std::uint64_t>(n);
   }
   return true;
 }
 
-// The temporary file beside the file it replaces. It is removed when it goes out of scope,
-// unless it was handed over for the rename.
+// The game's own temporary names for a file: "." + its name + "." + two numbers + ".tmp".
+std::string TemporaryName(const std::string& baseName, unsigned serial) {
+  return "." + baseName + "." + std::to_string(::getpid()) + "-" + std::to_string(serial) + ".tmp";
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& baseName) {
+  const std::string prefix = "." + baseName + ".";
+  const std::string suffix = ".tmp";
+  if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  const std::string numbers =
+      name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  const std::size_t dash = numbers.find('-');
+  if (dash == std::string::npos || dash == 0 || dash + 1 == numbers.size()) return false;
+  return numbers.find_first_not_of("0123456789-") == std::string::npos &&
+         numbers.find('-', dash + 1) == std::string::npos;
+}
+
+// Removes the temporary files that saves killed halfway left beside the file. A file whose lock
+// can be taken belongs to no running save; one that is locked is left to its save.
+void RemoveLeftovers(int folder, const std::string& baseName) {
+  const int scan = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (scan < 0) return;
+  DIR* entries = ::fdopendir(scan);
+  if (entries == nullptr) {
+    ::close(scan);
+    return;
+  }
+  while (const dirent* entry = ::readdir(entries)) {
+    if (!IsTemporaryName(entry->d_name, baseName)) continue;
+    FileDescriptor leftover(
+        ::openat(folder, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (!leftover.Valid() || ::flock(leftover.Get(), LOCK_EX | LOCK_NB) != 0) continue;
+    ::unlinkat(folder, entry->d_name, 0);
+  }
+  ::closedir(entries);
+}
+
+// The folder of the file, locked while a temporary file is made or leftovers are looked for.
+// Without a readable folder there is no lock, and no looking either. Closing the folder drops
+// the lock.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& directory)
+      : folder_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    while (folder_.Valid() && ::flock(folder_.Get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  bool Valid() const { return folder_.Valid(); }
+  int Get() const { return folder_.Get(); }
+
+ private:
+  FileDescriptor folder_;
+};
+
+// The temporary file beside the file it replaces, locked for as long as it is open. It is
+// removed when it goes out of scope, unless it was handed over for the rename; it is removed
+// before it is closed, so that no other save takes it for a leftover in between.
 class TemporaryFile {
  public:
-  TemporaryFile(const std::string& directory, const std::string& baseName) {
+  TemporaryFile(SaveCalls& calls, const std::string& directory, const std::string& baseName) {
     static std::atomic<unsigned> counter{0};
+    FolderLock folder(directory);
+    if (folder.Valid()) RemoveLeftovers(folder.Get(), baseName);
     for (int attempt = 0; attempt < 100 && !fd_.Valid(); ++attempt) {
-      const std::string candidate = directory + "/." + baseName + "." + std::to_string(::getpid()) +
-                                    "-" + std::to_string(counter++) + ".tmp";
+      const std::string candidate = directory + "/" + TemporaryName(baseName, counter++);
       // Mode 0666 lets the umask decide, as for any new file.
       const int fd =
-          ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+          calls.Open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
       if (fd >= 0) {
         fd_.Reset(fd);
         path_ = candidate;
+        // A new file nobody else has opened: the lock cannot be refused.
+        ::flock(fd, LOCK_EX | LOCK_NB);
       } else if (errno != EEXIST) {
         return;
       }
@@ -109,14 +167,13 @@ class TemporaryFile {
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   ~TemporaryFile() {
-    fd_.Close();
     if (!path_.empty() && !handedOver_) ::unlink(path_.c_str());
+    fd_.Close();
   }
 
   bool Valid() const { return fd_.Valid(); }
   int Get() const { return fd_.Get(); }
   const std::string& Path() const { return path_; }
-  bool Close() { return fd_.Close(); }
   void HandOver() { handedOver_ = true; }
 
  private:
@@ -167,8 +224,10 @@ long FileSource::Read(char* buffer, std::size_t room) {
   }
 }
 
-FileReplacement::FileReplacement(std::string path)
-    : path_(std::move(path)), target_(WriteTarget(path_)) {
+FileReplacement::FileReplacement(std::string path, SaveCalls* calls)
+    : calls_(calls != nullptr ? *calls : realCalls_),
+      path_(std::move(path)),
+      target_(WriteTarget(path_)) {
   if (target_.empty()) throw Refused();
   struct stat info {};
   if (::stat(target_.c_str(), &info) != 0) {
@@ -194,44 +253,43 @@ WriteError FileReplacement::Refused() const {
 }
 
 void FileReplacement::Commit(const Edit& edit) {
-  TemporaryFile temporary(DirectoryOf(target_), BaseNameOf(target_));
+  TemporaryFile temporary(calls_, DirectoryOf(target_), BaseNameOf(target_));
   if (!temporary.Valid()) throw Refused();
   if (exists_) {
     const int source = source_.Get();
     const std::uint64_t size = source_.Size();
     if (::lseek(source, 0, SEEK_SET) != 0 ||
-        !CopyBytes(source, temporary.Get(), edit.cutBegin, size) ||
-        !WriteAll(temporary.Get(), edit.text.data(), edit.text.size()) ||
-        ::lseek(source, static_cast<off_t>(edit.cutEnd), SEEK_SET) !=
-            static_cast<off_t>(edit.cutEnd) ||
-        !CopyBytes(source, temporary.Get(), std::numeric_limits<std::uint64_t>::max(), size))
+        !CopyBytes(calls_, source, temporary.Get(), edit.CutBegin, size) ||
+        !WriteAll(calls_, temporary.Get(), edit.Text.data(), edit.Text.size()) ||
+        ::lseek(source, static_cast<off_t>(edit.CutEnd), SEEK_SET) !=
+            static_cast<off_t>(edit.CutEnd) ||
+        !CopyBytes(calls_, source, temporary.Get(), std::numeric_limits<std::uint64_t>::max(),
+                   size))
       throw Refused();
     // The owner stays where the system allows it; the permissions stay in any case.
     if (::fchown(temporary.Get(), owner_, group_) != 0) {
       // Only the superuser may give a file away; others keep their own files anyway.
     }
-    if (::fchmod(temporary.Get(), mode_ & 07777) != 0) throw Refused();
-  } else if (!WriteAll(temporary.Get(), edit.text.data(), edit.text.size())) {
+    if (calls_.Fchmod(temporary.Get(), mode_ & 07777) != 0) throw Refused();
+  } else if (!WriteAll(calls_, temporary.Get(), edit.Text.data(), edit.Text.size())) {
     throw Refused();
   }
-  if (::fsync(temporary.Get()) != 0 || !temporary.Close()) throw Refused();
+  if (calls_.Fsync(temporary.Get()) != 0) throw Refused();
   source_.Close();
 
-  // From here on the temporary file is whole: a crash leaves it beside an intact old file.
+  // From here on the temporary file is whole: a crash leaves it beside an intact old file, and
+  // the next save removes it. It stays open, and so locked, until it has its new name.
   temporary.HandOver();
-  if (ReplaceHook()) ReplaceHook()(temporary.Path());
-  if (::rename(temporary.Path().c_str(), target_.c_str()) != 0) {
+  calls_.BeforeReplace(temporary.Path());
+  if (calls_.Rename(temporary.Path().c_str(), target_.c_str()) != 0) {
     ::unlink(temporary.Path().c_str());
     throw Refused();
   }
-  FileDescriptor directory(::open(DirectoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.Valid() && ::fsync(directory.Get()) != 0) {
+  FileDescriptor directory(
+      ::open(DirectoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.Valid() && calls_.FsyncFolder(directory.Get()) != 0) {
     // The rename is done; flushing the folder only hurries it to the disk.
   }
-}
-
-void FileReplacement::SetBeforeReplaceHook(BeforeReplaceHook hook) {
-  ReplaceHook() = std::move(hook);
 }
 
 }  // namespace quenlow

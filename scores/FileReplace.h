@@ -2,14 +2,21 @@
 // A file replaced whole: the new content goes to a temporary file in the same folder, is
 // flushed to disk and renamed over the old file, which keeps its permissions. A crash leaves
 // either the old file or the new one, never half of one.
+//
+// A save killed halfway leaves its temporary file behind. Each save holds a lock on its own
+// temporary file from the moment it exists until it is renamed or removed, so the next save
+// can tell the leftovers of dead saves (no lock) from the file of a save still under way in
+// another copy of the game (locked), and removes the former. Creating and locking a temporary
+// file, and looking for leftovers, happen under a lock on the folder, so no save ever sees
+// another's file in the moment between its creation and its lock.
 
 #include <sys/types.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 
-#include "scores/IniSyntax.h"
+#include "scores/ByteSource.h"
+#include "scores/SaveCalls.h"
 
 namespace quenlow {
 
@@ -49,7 +56,8 @@ class FileSource : public ByteSource {
 // the superuser included), a missing folder or one that refuses new files, no regular file.
 class FileReplacement {
  public:
-  explicit FileReplacement(std::string path);
+  // `calls` makes the system calls of the save; null for the real ones.
+  FileReplacement(std::string path, SaveCalls* calls);
 
   // The file as it is, read from its start; null when there is none yet.
   ByteSource* Current() { return exists_ ? &source_ : nullptr; }
@@ -59,14 +67,9 @@ class FileReplacement {
   // The refusal of this write.
   WriteError Refused() const;
 
-  // Test seam: runs after the new content is complete and flushed in the temporary file and
-  // just before that file replaces the old one. An exception thrown from it behaves like a
-  // crash at that moment: it propagates and the temporary file is left where it is. An empty
-  // function removes the hook.
-  using BeforeReplaceHook = std::function<void(const std::string& temporaryPath)>;
-  static void SetBeforeReplaceHook(BeforeReplaceHook hook);
-
  private:
+  SaveCalls realCalls_;
+  SaveCalls& calls_;
   std::string path_;
   std::string target_;
   bool exists_ = false;

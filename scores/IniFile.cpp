@@ -9,7 +9,7 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
   FileSource file;
   if (!file.OpenRegular(path_)) return fallback;
   Lookup found = FindKey(file, sectionName, keyName);
-  return found.keyFound ? std::move(found.value) : fallback;
+  return found.KeyFound ? std::move(found.Value) : fallback;
 }
 
 std::int32_t IniFile::ReadInteger(const std::string& section, const std::string& key,
@@ -20,7 +20,7 @@ std::int32_t IniFile::ReadInteger(const std::string& section, const std::string&
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
   const WriteNames names = CheckedWriteNames(section, key);
-  FileReplacement replacement(path_);
+  FileReplacement replacement(path_, calls_);
   const std::optional<Edit> edit = PlanWrite(replacement.Current(), names, value);
   if (!edit) throw replacement.Refused();
   replacement.Commit(*edit);

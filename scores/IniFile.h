@@ -20,14 +20,16 @@ namespace quenlow {
 class IniFile {
  public:
   static constexpr std::size_t kValueBufferSize = kIniValueBufferSize;
-  static constexpr std::size_t kMaxNameLength = kIniMaxNameLength;
+  static constexpr std::size_t kMaxNameBytes = kIniMaxNameBytes;
 
-  explicit IniFile(std::string path) : path_(std::move(path)) {}
+  // `calls` makes the system calls of each save (SaveCalls.h); null for the real ones.
+  explicit IniFile(std::string path, SaveCalls* calls = nullptr)
+      : path_(std::move(path)), calls_(calls) {}
   const std::string& Path() const { return path_; }
 
   // Reads never fail: a missing, unreadable or odd file gives the fallback. Blanks around the
   // section and key names asked for are ignored. Names holding CR, LF or NUL, or longer than
-  // kMaxNameLength, throw std::invalid_argument (no line of a file could ever hold them).
+  // kMaxNameBytes, throw std::invalid_argument (no line of a file could ever hold them).
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& fallback) const;
   std::int32_t ReadInteger(const std::string& section, const std::string& key,
@@ -40,13 +42,9 @@ class IniFile {
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
 
-  using BeforeReplaceHook = FileReplacement::BeforeReplaceHook;
-  static void SetBeforeReplaceHook(BeforeReplaceHook hook) {
-    FileReplacement::SetBeforeReplaceHook(std::move(hook));
-  }
-
  private:
   std::string path_;
+  SaveCalls* calls_;
 };
 
 }  // namespace quenlow

@@ -140,10 +140,10 @@ class LineParser {
   bool sectionClosed_ = false;
   bool hasEquals_ = false;
   bool keyMatched_ = false;
-  TrimmedText key_{kIniMaxNameLength};
+  TrimmedText key_{kIniMaxNameBytes};
   // One byte more than a value can keep, for an opening quote that is taken off.
   TrimmedText value_{kMaxValueLength + 1};
-  TrimmedText section_{kIniMaxNameLength};
+  TrimmedText section_{kIniMaxNameBytes};
 };
 
 // Reads a source in chunks and splits it into lines at CR LF, LF or CR, skipping a UTF-8
@@ -158,32 +158,29 @@ class LineScanner {
     if (!started_) Start();
     if (pos_ == length_ && !Fill()) return false;
     parser_.Begin(wantedKey);
-    line.start = offset_;
+    line.Start = offset_;
     for (;;) {
       if (pos_ == length_ && !Fill()) {
-        line.end = line.next = offset_;
-        line.terminated = false;
+        line.End = line.Next = offset_;
+        line.Terminated = false;
         break;
       }
       if (parser_.Ignoring()) {
-        const char* begin = buffer_.data() + pos_;
-        const char* end = buffer_.data() + length_;
-        const char* p = begin;
-        while (p != end && *p != '\r' && *p != '\n') ++p;
-        pos_ += static_cast<std::size_t>(p - begin);
-        offset_ += static_cast<std::uint64_t>(p - begin);
-        if (p == end) continue;
+        const std::size_t lineBreak = NextBreak();
+        offset_ += lineBreak - pos_;
+        pos_ = lineBreak;
+        if (pos_ == length_) continue;
       }
       const unsigned char c = static_cast<unsigned char>(buffer_[pos_++]);
       ++offset_;
       if (c == '\n' || c == '\r') {
-        line.end = offset_ - 1;
-        line.terminated = true;
+        line.End = offset_ - 1;
+        line.Terminated = true;
         if (c == '\r' && (pos_ < length_ || Fill()) && buffer_[pos_] == '\n') {
           ++pos_;
           ++offset_;
         }
-        line.next = offset_;
+        line.Next = offset_;
         break;
       }
       parser_.Feed(c);
@@ -217,12 +214,29 @@ class LineScanner {
     }
   }
 
+  // Where the first CR or LF at or after pos_ lies in the buffer, length_ when there is none.
+  // The next CR and the next LF are remembered, so that a file with only one kind of line
+  // break is searched through once, not once per line.
+  std::size_t NextBreak() {
+    if (nextCr_ == kUnknown || nextCr_ < pos_) nextCr_ = Find('\r');
+    if (nextLf_ == kUnknown || nextLf_ < pos_) nextLf_ = Find('\n');
+    return std::min(nextCr_, nextLf_);
+  }
+
+  std::size_t Find(char c) const {
+    const void* hit = std::memchr(buffer_.data() + pos_, c, length_ - pos_);
+    return hit == nullptr
+               ? length_
+               : static_cast<std::size_t>(static_cast<const char*>(hit) - buffer_.data());
+  }
+
   bool Fill() {
     while (!ended_) {
       const long n = source_.Read(buffer_.data(), buffer_.size());
       if (n > 0) {
         pos_ = 0;
         length_ = static_cast<std::size_t>(n);
+        nextCr_ = nextLf_ = kUnknown;
         return true;
       }
       // A read error ends the file where it failed: a reader uses what it got, a writer
@@ -234,10 +248,14 @@ class LineScanner {
     return false;
   }
 
+  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+
   ByteSource& source_;
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t length_ = 0;
+  std::size_t nextCr_ = kUnknown;
+  std::size_t nextLf_ = kUnknown;
   std::uint64_t offset_ = 0;
   bool started_ = false;
   bool ended_ = false;
@@ -253,29 +271,29 @@ Lookup FindKey(ByteSource& source, const std::string& section, const std::string
   Line line;
   bool inSection = false;
   while (scanner.Next(line, inSection ? &key : nullptr)) {
-    result.endsWithBreak = line.terminated;
+    result.EndsWithBreak = line.Terminated;
     const LineParser& parsed = scanner.Parsed();
     if (line.kind == LineKind::kSection) {
       // Only the first section of a name counts, so its end ends the search.
       if (inSection) return result;
       if (parsed.Section().Complete() && SameName(parsed.Section().Kept(), section)) {
-        inSection = result.sectionFound = true;
-        result.anchor = line;
+        inSection = result.SectionFound = true;
+        result.Anchor = line;
       }
       continue;
     }
     if (!inSection || line.kind != LineKind::kKey) continue;
-    result.anchor = line;
+    result.Anchor = line;
     if (parsed.KeyMatched()) {
-      result.keyFound = true;
-      result.keyLine = line;
-      result.keySpelling = parsed.KeySpelling();
-      result.value = parsed.Value();
+      result.KeyFound = true;
+      result.KeyLine = line;
+      result.KeySpelling = parsed.KeySpelling();
+      result.Value = parsed.Value();
       return result;
     }
   }
-  result.size = scanner.Offset();
-  result.readFailed = scanner.ReadFailed();
+  result.Size = scanner.Offset();
+  result.ReadFailed = scanner.ReadFailed();
   return result;
 }
 
@@ -292,7 +310,7 @@ long MemorySource::Read(char* buffer, std::size_t room) {
 
 std::string CheckedName(const std::string& name, const char* what) {
   std::string trimmed = TrimBlanks(name);
-  if (trimmed.size() > kIniMaxNameLength)
+  if (trimmed.size() > kIniMaxNameBytes)
     throw std::invalid_argument(std::string(what) + " name is too long");
   if (trimmed.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
     throw std::invalid_argument(std::string(what) + " name holds a line break or NUL");
@@ -301,10 +319,10 @@ std::string CheckedName(const std::string& name, const char* what) {
 
 WriteNames CheckedWriteNames(const std::string& section, const std::string& key) {
   WriteNames names{CheckedName(section, "section"), CheckedName(key, "key")};
-  if (names.section.find(']') != std::string::npos)
+  if (names.Section.find(']') != std::string::npos)
     throw std::invalid_argument("section name holds \"]\"");
-  if (names.key.find('=') != std::string::npos ||
-      (!names.key.empty() && (names.key[0] == ';' || names.key[0] == '[')))
+  if (names.Key.find('=') != std::string::npos ||
+      (!names.Key.empty() && (names.Key[0] == ';' || names.Key[0] == '[')))
     throw std::invalid_argument("key name cannot stand at the start of a key line");
   return names;
 }
@@ -315,20 +333,20 @@ std::optional<Edit> PlanWrite(ByteSource* current, const WriteNames& names,
   std::string flat = value;
   std::replace(flat.begin(), flat.end(), '\r', ' ');
   std::replace(flat.begin(), flat.end(), '\n', ' ');
-  const std::string keyLine = names.key + "=" + flat + "\r\n";
-  const std::string sectionLine = "[" + names.section + "]\r\n";
+  const std::string keyLine = names.Key + "=" + flat + "\r\n";
+  const std::string sectionLine = "[" + names.Section + "]\r\n";
 
   if (current == nullptr) return Edit{0, 0, sectionLine + keyLine};
-  const Lookup found = FindKey(*current, names.section, names.key);
-  if (found.readFailed) return std::nullopt;
-  if (found.keyFound)
-    return Edit{found.keyLine.start, found.keyLine.next, found.keySpelling + "=" + flat + "\r\n"};
-  if (found.sectionFound) {
-    const std::uint64_t at = found.anchor.next;
-    return Edit{at, at, (found.anchor.terminated ? "" : "\r\n") + keyLine};
+  const Lookup found = FindKey(*current, names.Section, names.Key);
+  if (found.ReadFailed) return std::nullopt;
+  if (found.KeyFound)
+    return Edit{found.KeyLine.Start, found.KeyLine.Next, found.KeySpelling + "=" + flat + "\r\n"};
+  if (found.SectionFound) {
+    const std::uint64_t at = found.Anchor.Next;
+    return Edit{at, at, (found.Anchor.Terminated ? "" : "\r\n") + keyLine};
   }
-  return Edit{found.size, found.size,
-              std::string(found.endsWithBreak ? "" : "\r\n") + sectionLine + keyLine};
+  return Edit{found.Size, found.Size,
+              std::string(found.EndsWithBreak ? "" : "\r\n") + sectionLine + keyLine};
 }
 
 }  // namespace quenlow

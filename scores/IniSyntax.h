@@ -15,25 +15,17 @@
 #include <string>
 #include <string_view>
 
+#include "scores/ByteSource.h"
+
 namespace quenlow {
 
 // A value is read through a buffer of this many bytes, its terminating NUL included.
 inline constexpr std::size_t kIniValueBufferSize = 2048;
 // Longest section or key name the file layer takes; longer names are a programming error.
-inline constexpr std::size_t kIniMaxNameLength = 1024;
+inline constexpr std::size_t kIniMaxNameBytes = 1024;
 
 // Room for the whole of a small file (and the end-of-file read after it), at most one chunk.
 std::size_t BufferSizeFor(std::uint64_t sourceSize);
-
-// Where the bytes of a score file come from.
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  // Up to `room` bytes into `buffer`: how many came, 0 at the end, -1 on a read error.
-  virtual long Read(char* buffer, std::size_t room) = 0;
-  // The size as last seen, so that a small file needs no big buffer.
-  virtual std::uint64_t Size() const = 0;
-};
 
 // Bytes in memory. They must outlive the source.
 class MemorySource : public ByteSource {
@@ -48,23 +40,23 @@ class MemorySource : public ByteSource {
 
 // Where a line lies in the source: [start, end) is its text, [end, next) its line break.
 struct LineSpan {
-  std::uint64_t start = 0;
-  std::uint64_t end = 0;
-  std::uint64_t next = 0;
-  bool terminated = false;
+  std::uint64_t Start = 0;
+  std::uint64_t End = 0;
+  std::uint64_t Next = 0;
+  bool Terminated = false;
 };
 
 // What a source holds for one section and key, and where a write would go.
 struct Lookup {
-  bool sectionFound = false;
-  bool keyFound = false;
-  LineSpan keyLine;
-  std::string keySpelling;
-  std::string value;
-  LineSpan anchor;            // the last key line of the section, or its section line
-  bool endsWithBreak = true;  // set when the whole source was read
-  std::uint64_t size = 0;     // likewise
-  bool readFailed = false;
+  bool SectionFound = false;
+  bool KeyFound = false;
+  LineSpan KeyLine;
+  std::string KeySpelling;
+  std::string Value;
+  LineSpan Anchor;            // the last key line of the section, or its section line
+  bool EndsWithBreak = true;  // set when the whole source was read
+  std::uint64_t Size = 0;     // likewise
+  bool ReadFailed = false;
 };
 
 // Reads the source from where it stands, looking for the key in the first section of the
@@ -72,23 +64,16 @@ struct Lookup {
 Lookup FindKey(ByteSource& source, const std::string& section, const std::string& key);
 
 // A section or key name without its blanks. Names holding CR, LF or NUL, or longer than
-// kIniMaxNameLength, throw std::invalid_argument (no line of a file could ever hold them).
+// kIniMaxNameBytes, throw std::invalid_argument (no line of a file could ever hold them).
 std::string CheckedName(const std::string& name, const char* what);
 
 // The section and key a write goes to. Besides the rules for reading, a key may not hold "="
 // or begin with ";" or "[", and a section name may not hold "]" (std::invalid_argument).
 struct WriteNames {
-  std::string section;
-  std::string key;
+  std::string Section;
+  std::string Key;
 };
 WriteNames CheckedWriteNames(const std::string& section, const std::string& key);
-
-// One change to a file: the bytes [cutBegin, cutEnd) give way to `text`.
-struct Edit {
-  std::uint64_t cutBegin = 0;
-  std::uint64_t cutEnd = 0;
-  std::string text;
-};
 
 // The edit that sets the key to the value: the key's line is rewritten in the spelling the
 // file has, or a key line is added after the section's last key, or a section is added at the

@@ -1,50 +1,52 @@
 #include "scores/Records.h"
 
 #include <stdexcept>
-
-#include "scores/NameText.h"
-#include "scores/RecordsLocation.h"
+#include <utility>
 
 namespace quenlow {
 namespace {
 
-const char* const kSections[4] = {nullptr, "easy", "normal", "hard"};
+const char* const kSections[Records::kDifficulties] = {"easy", "normal", "hard"};
 
-const char* SectionOf(int difficulty) {
-  if (difficulty < 1 || difficulty > 3) throw std::out_of_range("difficulty must be 1, 2 or 3");
-  return kSections[difficulty];
+std::size_t IndexOf(int difficulty) {
+  if (difficulty < 1 || difficulty > Records::kDifficulties)
+    throw std::out_of_range("difficulty must be 1, 2 or 3");
+  return static_cast<std::size_t>(difficulty - 1);
 }
 
 }  // namespace
 
-void Records::LoadRecords() {
-  for (int d = 1; d <= 3; ++d) {
-    BestName[d] = NameFromFileBytes(ScoreFile.ReadString(kSections[d], "name", ""));
-  }
-  for (int d = 1; d <= 3; ++d) BestScore[d] = ScoreFile.ReadInteger(kSections[d], "score", 0);
+Records::Records(RecordsLocation location, SaveCalls* calls)
+    : file_(std::move(location.ScoreFile), calls), makesFolder_(location.PerUser) {}
+
+const Record& Records::Best(int difficulty) const {
+  return best_[IndexOf(difficulty)];
 }
 
-void Records::SaveRecord(int difficulty) {
-  const char* section = SectionOf(difficulty);
-  if (MakesFolder) MakeFolderOf(ScoreFile.Path());
+void Records::LoadRecords() {
+  for (std::size_t i = 0; i < best_.size(); ++i)
+    best_[i].Name = names_.FromFileBytes(file_.ReadString(kSections[i], "name", ""));
+  for (std::size_t i = 0; i < best_.size(); ++i)
+    best_[i].Score = file_.ReadInteger(kSections[i], "score", 0);
+}
+
+void Records::SaveRecord(int difficulty, Record record,
+                         const std::function<void()>& beforeWriting) {
+  const std::size_t i = IndexOf(difficulty);
+  best_[i] = std::move(record);
+  if (beforeWriting) beforeWriting();
+  if (makesFolder_) MakeFolderOf(file_.Path());
   // Two separate writes, the name first: when it is refused, the score is not written either.
-  ScoreFile.WriteString(section, "name", NameToFileBytes(BestName[difficulty]));
-  ScoreFile.WriteInteger(section, "score", BestScore[difficulty]);
+  file_.WriteString(kSections[i], "name", names_.ToFileBytes(best_[i].Name));
+  file_.WriteInteger(kSections[i], "score", best_[i].Score);
 }
 
 void Records::ResetRecords() {
-  if (MakesFolder) MakeFolderOf(ScoreFile.Path());
-  for (int d = 1; d <= 3; ++d) ScoreFile.WriteString(kSections[d], "name", "");
-  for (int d = 1; d <= 3; ++d) ScoreFile.WriteInteger(kSections[d], "score", 0);
+  if (makesFolder_) MakeFolderOf(file_.Path());
+  for (const char* section : kSections) file_.WriteString(section, "name", "");
+  for (const char* section : kSections) file_.WriteInteger(section, "score", 0);
   // Only a reset that went through reloads: the records then show whatever the file holds.
   LoadRecords();
-}
-
-std::string ScoreFilePathFor(const std::string& programFile) {
-  const std::size_t slash = programFile.rfind('/');
-  const std::string directory =
-      slash == std::string::npos ? std::string() : programFile.substr(0, slash + 1);
-  return directory + "score.ini";
 }
 
 }  // namespace quenlow

@@ -1,41 +1,58 @@
 #pragma once
-// The best score and name of each difficulty, kept in "score.ini" beside the program.
+// The best score of each difficulty and the name of its holder, kept in a score file whose
+// place the records are given when they are made: beside a portable program, in the player's
+// data folder for an installed one (RecordsLocation.h).
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <utility>
 
 #include "scores/IniFile.h"
+#include "scores/NameText.h"
+#include "scores/RecordsLocation.h"
 
 namespace quenlow {
 
+// One difficulty's record. The name is UTF-8 text; the file keeps it as GB18030 bytes
+// (NameText.h). A record nobody holds yet has an empty name and the score 0.
+struct Record {
+  std::string Name;
+  std::int32_t Score = 0;
+  bool operator==(const Record&) const = default;
+};
+
 class Records {
  public:
-  explicit Records(std::string scoreFilePath) : ScoreFile(std::move(scoreFilePath)) {}
+  // Difficulties are numbered 1 (easy), 2 (normal), 3 (hard).
+  static constexpr int kDifficulties = 3;
 
-  // Indexed by difficulty 1..3; index 0 is unused. Names are UTF-8 text; the file keeps them
-  // as GB18030 bytes (NameText.h).
-  std::array<std::string, 4> BestName;
-  std::array<std::int32_t, 4> BestScore{};
-  IniFile ScoreFile;
-  // Set for a score file in the player's data folder: the folder is made before each write.
-  bool MakesFolder = false;
+  // `calls` makes the system calls of each save (SaveCalls.h); null for the real ones.
+  explicit Records(RecordsLocation location, SaveCalls* calls = nullptr);
+
+  const std::string& Path() const { return file_.Path(); }
+  // The record of a difficulty 1..3; std::out_of_range for another.
+  const Record& Best(int difficulty) const;
 
   // Reads the six values, names of easy, normal, hard, then their scores; each goes into
   // memory at once. Missing values give an empty name and a score of 0. Writes nothing.
   void LoadRecords();
-  // Writes the name of the difficulty (1..3), then its score. Throws WriteError when a write
-  // is refused (a refused name leaves the score unwritten), std::out_of_range for another d.
-  void SaveRecord(int difficulty);
+  // Makes `record` the difficulty's record in memory, runs `beforeWriting` (which may show
+  // the new record), then writes the name and then the score. Throws WriteError when a write
+  // is refused: the record stays in memory, and a refused name leaves the score unwritten.
+  // std::out_of_range for a difficulty other than 1..3, before anything changes.
+  void SaveRecord(int difficulty, Record record,
+                  const std::function<void()>& beforeWriting = nullptr);
   // Writes the three empty names, then the three scores 0, then reloads. Throws WriteError
   // when a write is refused: the records in memory then keep their values.
   void ResetRecords();
-};
 
-// The score file beside a program file: its directory, with the trailing separator, plus
-// "score.ini"; a bare "score.ini" when the path names no directory (the system could not name
-// the program file).
-std::string ScoreFilePathFor(const std::string& programFile);
+ private:
+  IniFile file_;
+  // Set for a score file in the player's data folder: the folder is made before each write.
+  bool makesFolder_;
+  NameText names_;
+  std::array<Record, kDifficulties> best_;
+};
 
 }  // namespace quenlow

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "scores/ProgramPath.h"
-#include "scores/Records.h"
 
 #ifndef QUENLOW_INSTALL_MARK
 #error "the build says where the install mark lies, relative to the program's folder"
@@ -28,9 +27,9 @@ bool IsRegularFile(const std::string& path) {
 }
 
 bool IsInstalled(const RecordsSetting& setting) {
-  const std::size_t slash = setting.programFile.rfind('/');
-  if (slash == std::string::npos || setting.installMark.empty()) return false;
-  return IsRegularFile(setting.programFile.substr(0, slash + 1) + setting.installMark);
+  const std::size_t slash = setting.ProgramFile.rfind('/');
+  if (slash == std::string::npos || setting.InstallMark.empty()) return false;
+  return IsRegularFile(setting.ProgramFile.substr(0, slash + 1) + setting.InstallMark);
 }
 
 std::string AccountHome() {
@@ -47,14 +46,14 @@ std::string AccountHome() {
 }  // namespace
 
 RecordsLocation RecordsLocationFor(const RecordsSetting& setting) {
-  const std::string besideProgram = ScoreFilePathFor(setting.programFile);
+  const std::string besideProgram = ScoreFilePathFor(setting.ProgramFile);
   if (!IsInstalled(setting)) return {besideProgram, false};
   // The data folder of the XDG base directories; a relative $XDG_DATA_HOME is to be ignored.
   std::string dataHome;
-  if (IsAbsolute(setting.xdgDataHome) && setting.xdgDataHome[1] != '\0') {
-    dataHome = setting.xdgDataHome;
-  } else if (!setting.homeFolder.empty()) {
-    dataHome = setting.homeFolder + "/.local/share";
+  if (IsAbsolute(setting.XdgDataHome) && setting.XdgDataHome[1] != '\0') {
+    dataHome = setting.XdgDataHome;
+  } else if (!setting.HomeFolder.empty()) {
+    dataHome = setting.HomeFolder + "/.local/share";
   } else {
     // No home to keep records in: the save beside the program is refused and says where.
     return {besideProgram, false};
@@ -67,6 +66,13 @@ RecordsLocation RecordsLocationOfThisProgram() {
   const char* home = std::getenv("HOME");
   return RecordsLocationFor({ProgramFile(), QUENLOW_INSTALL_MARK, std::getenv("XDG_DATA_HOME"),
                              IsAbsolute(home) ? std::string(home) : AccountHome()});
+}
+
+std::string ScoreFilePathFor(const std::string& programFile) {
+  const std::size_t slash = programFile.rfind('/');
+  const std::string directory =
+      slash == std::string::npos ? std::string() : programFile.substr(0, slash + 1);
+  return directory + "score.ini";
 }
 
 void MakeFolderOf(const std::string& file) {

@@ -9,9 +9,8 @@ namespace {
 constexpr int kGaugeFull = 100;
 constexpr int kShufflesOnDeadlock = 3;
 
-// The name box's prompt for each difficulty (none for 0).
-const Phrase kRecordPrompts[4] = {
-    {},
+// The name box's prompt for a record at easy, normal, hard.
+const Phrase kRecordPrompts[3] = {
     texts::kEasyRecordPrompt,
     texts::kNormalRecordPrompt,
     texts::kHardRecordPrompt,
@@ -328,17 +327,15 @@ void PlayFlow::TimeUp() {
 
   if (s.Difficulty == Difficulty::None) return;
   const int d = static_cast<int>(s.Difficulty);
-  if (s.Score <= records_.BestScore[d]) return;
-  records_.BestName[d] = screen_.AskName(texts::kRecordTitle, kRecordPrompts[d]);
-  records_.BestScore[d] = s.Score;
-  // Easy writes the file before the leaderboard comes up; the other two the other way
-  // round. A refused write ends the handler here, so for easy the leaderboard stays shut.
+  if (s.Score <= records_.Best(d).Score) return;
+  Record record{screen_.AskName(texts::kRecordTitle, kRecordPrompts[d - 1]), s.Score};
+  // Easy writes the file before the leaderboard comes up; the other two show the new record
+  // first. A refused write ends the handler here, so for easy the leaderboard stays shut.
   if (s.Difficulty == Difficulty::Easy) {
-    records_.SaveRecord(d);
+    records_.SaveRecord(d, std::move(record));
     screen_.ShowLeaderboard();
   } else {
-    screen_.ShowLeaderboard();
-    records_.SaveRecord(d);
+    records_.SaveRecord(d, std::move(record), [&] { screen_.ShowLeaderboard(); });
   }
 }
 

@@ -24,25 +24,12 @@
 #include "ui/PlayFlow.h"
 #include "ui/Screen.h"
 #include "tests/support/BoardSetup.h"
+#include "tests/support/FakeRandom.h"
+#include "tests/support/FaultySaveCalls.h"
 #include "tests/support/Printing.h"
 #include "tests/support/TempFolder.h"
 
 namespace quenlow::testing {
-
-// Chance that the tests can repeat: re-seeding is only counted, and the draws come from
-// one seeded engine (or are always the lowest value, when asked).
-class FixedRandom final : public RandomSource {
- public:
-  void Reseed() override { ++reseeds; }
-  int Draw(int n) override {
-    if (n < 2 || lowest) return 1;
-    return std::uniform_int_distribution<int>(1, n - 1)(engine);
-  }
-
-  int reseeds = 0;
-  bool lowest = false;
-  std::mt19937 engine{20240607u};
-};
 
 class FakeScreen final : public Screen {
  public:
@@ -330,11 +317,12 @@ class FlowTest : public ::testing::Test {
     EXPECT_FALSE(flow.Busy());
   }
 
-  FixedRandom random;
+  CountingRandom random;
   Game game{random};
   TempFolder folder{"quenlow-flow"};
   std::string scorePath = (folder.Path() / "score.ini").string();
-  Records records{scorePath};
+  FaultySaveCalls saveCalls;  // no fault until a test asks for one
+  Records records{RecordsLocation{scorePath}, &saveCalls};
   BoardPicture picture;
   TilePictures tiles = PlainTiles();
   BoardDrawing drawing{game, picture, tiles};

@@ -199,7 +199,7 @@ TEST_F(FlowPickTest, RemovalShowsThePathThenTakesThePairAway) {
   EXPECT_EQ(State().Stage, 1);
   EXPECT_EQ(flow.GaugeValue(), 100);
   EXPECT_EQ(screen.Boxes(), 0);
-  EXPECT_EQ(records.BestScore[1], 0);
+  EXPECT_EQ(records.Best(1).Score, 0);
 }
 
 TEST_F(FlowPickTest, RemovalAddsTheBonusButLeavesTheColour) {

@@ -13,6 +13,17 @@ const char* const kTimeUp = "message:时间到了！";
 const std::string kPlayer = "玩家";
 const std::string kPlayerInFile = "name=\xcd\xe6\xbc\xd2\r\n";
 
+// Gives the records in memory these values, as a start with a score file would, and leaves
+// the score file missing.
+void HoldRecords(Records& records, const std::array<Record, 3>& held) {
+  {
+    Records writer({records.Path()});
+    for (int d = 1; d <= 3; ++d) writer.SaveRecord(d, held[static_cast<std::size_t>(d - 1)]);
+  }
+  records.LoadRecords();
+  std::filesystem::remove(records.Path());
+}
+
 // Runs ticks for as long as the timer runs (a tick can end the game inside the box).
 void TickUntilStopped(PlayFlow& flow, const FakeScreen& screen) {
   for (int guard = 0; screen.timerRunning && guard < 200; ++guard) flow.Tick();
@@ -76,7 +87,7 @@ TEST_F(FlowTimeTest, ResumingAfterTimeUpEndsTheGameAgainWithoutANewRecord) {
   SetScore(150);
   screen.names = {kPlayer};
   TickTo(0);
-  ASSERT_EQ(records.BestScore[1], 150);
+  ASSERT_EQ(records.Best(1).Score, 150);
   flow.PauseCommand();
   flow.PauseCommand();
   screen.log.clear();
@@ -106,9 +117,7 @@ TEST_F(FlowTimeTest, RecordCheckAtTimeUp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(scorePath);
-    records.BestScore[1] = c.bestScore;
-    records.BestName[1] = c.bestName;
+    HoldRecords(records, {{{c.bestName, c.bestScore}, {}, {}}});
     flow.StartGame(Difficulty::Easy);
     SetScore(c.score);
     screen.names = c.answer;
@@ -117,16 +126,15 @@ TEST_F(FlowTimeTest, RecordCheckAtTimeUp) {
 
     EXPECT_EQ(screen.Count("name:破纪录|已破简单级纪录,请留尊姓大名"), c.asks ? 1 : 0);
     EXPECT_EQ(screen.Count("leaderboard"), c.asks ? 1 : 0);
-    EXPECT_EQ(records.BestScore[1], c.newScore);
-    EXPECT_EQ(records.BestName[1], c.newName);
+    EXPECT_EQ(records.Best(1).Score, c.newScore);
+    EXPECT_EQ(records.Best(1).Name, c.newName);
     EXPECT_EQ(std::filesystem::exists(scorePath), c.asks);
     if (c.asks) {
-      Records file(scorePath);
+      Records file({scorePath});
       file.LoadRecords();
-      EXPECT_EQ(file.BestScore[1], c.newScore);
-      EXPECT_EQ(file.BestName[1], c.newName);
-      EXPECT_EQ(ReadFile(scorePath).find(kPlayerInFile) != std::string::npos,
-                c.newName == kPlayer);
+      EXPECT_EQ(file.Best(1).Score, c.newScore);
+      EXPECT_EQ(file.Best(1).Name, c.newName);
+      EXPECT_EQ(ReadFile(scorePath).find(kPlayerInFile) != std::string::npos, c.newName == kPlayer);
     }
   }
 }
@@ -144,8 +152,7 @@ TEST_F(FlowTimeTest, EachDifficultySavesAndShowsInItsOwnOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.difficulty);
-    std::filesystem::remove(scorePath);
-    records.BestScore = {0, 10, 20, 30};
+    HoldRecords(records, {{{"", 10}, {"", 20}, {"", 30}}});
     flow.StartGame(static_cast<Difficulty>(c.difficulty));
     const int score = 1000 + 50 * c.difficulty;
     SetScore(score);
@@ -154,22 +161,22 @@ TEST_F(FlowTimeTest, EachDifficultySavesAndShowsInItsOwnOrder) {
     screen.onLeaderboard = [&] {
       shown = true;
       // The leaderboard always shows the new record from memory.
-      EXPECT_EQ(records.BestScore[c.difficulty], score);
-      EXPECT_EQ(records.BestName[c.difficulty], kPlayer);
-      Records file(scorePath);
+      EXPECT_EQ(records.Best(c.difficulty).Score, score);
+      EXPECT_EQ(records.Best(c.difficulty).Name, kPlayer);
+      Records file({scorePath});
       file.LoadRecords();
-      EXPECT_EQ(file.BestScore[c.difficulty], c.savedBeforeLeaderboard ? score : 0);
+      EXPECT_EQ(file.Best(c.difficulty).Score, c.savedBeforeLeaderboard ? score : 0);
     };
     TickTo(0);
     screen.onLeaderboard = nullptr;
     ASSERT_TRUE(shown);
     EXPECT_EQ(screen.Count(std::string("name:破纪录|") + c.prompt), 1);
 
-    Records file(scorePath);
+    Records file({scorePath});
     file.LoadRecords();
     for (int d = 1; d <= 3; ++d) {
-      EXPECT_EQ(file.BestScore[d], d == c.difficulty ? score : 0) << "difficulty " << d;
-      EXPECT_EQ(file.BestName[d], d == c.difficulty ? kPlayer : "") << "difficulty " << d;
+      EXPECT_EQ(file.Best(d).Score, d == c.difficulty ? score : 0) << "difficulty " << d;
+      EXPECT_EQ(file.Best(d).Name, d == c.difficulty ? kPlayer : "") << "difficulty " << d;
     }
   }
 }
@@ -184,7 +191,7 @@ TEST_F(FlowTimeTest, ARefusedSaveIsReportedAndTheGameGoesOn) {
     std::ofstream(scorePath, std::ios::binary) << content;
     MakeReadOnly(scorePath);
     records.LoadRecords();
-    ASSERT_EQ(records.BestScore[1], 10);
+    ASSERT_EQ(records.Best(1).Score, 10);
     flow.StartGame(static_cast<Difficulty>(d));
     SetScore(500);
     screen.names = {kPlayer};
@@ -197,8 +204,8 @@ TEST_F(FlowTimeTest, ARefusedSaveIsReportedAndTheGameGoesOn) {
     EXPECT_EQ(screen.Count("leaderboard"), d == 1 ? 0 : 1);
     EXPECT_EQ(ReadFile(scorePath), content);
     // The record lives on in memory for the rest of the run.
-    EXPECT_EQ(records.BestScore[d], 500);
-    EXPECT_EQ(records.BestName[d], kPlayer);
+    EXPECT_EQ(records.Best(d).Score, 500);
+    EXPECT_EQ(records.Best(d).Name, kPlayer);
     ExpectSound();
 
     // The same score is no record any more; the next game starts as always.
@@ -214,15 +221,57 @@ TEST_F(FlowTimeTest, ARefusedSaveIsReportedAndTheGameGoesOn) {
   }
 }
 
+TEST_F(FlowTimeTest, ASaveThatTheDiskFailsKeepsTheOldFileShowsTheErrorAndTheGameGoesOn) {
+  using Call = FaultySaveCalls::Call;
+  const std::string content = "[easy]\r\nname=old\r\nscore=10\r\n";
+  for (const Call call :
+       {Call::Open, Call::Write, Call::Fsync, Call::Fchmod, Call::Rename, Call::FsyncFolder}) {
+    for (const int error : {ENOSPC, EIO}) {
+      SCOPED_TRACE(std::string(NameOf(call)) + ", " + std::to_string(error));
+      std::ofstream(scorePath, std::ios::binary | std::ios::trunc) << content;
+      records.LoadRecords();
+      saveCalls.Fail(call, error);
+      flow.StartGame(Difficulty::Easy);
+      SetScore(500);
+      screen.names = {kPlayer};
+      screen.log.clear();
+      TickTo(0);
+
+      EXPECT_GE(saveCalls.Fired, 1) << "the fault never fired";
+      const std::string errorBox = "error:Unable to write to " + scorePath + ".";
+      if (call == Call::FsyncFolder) {
+        // The new file is in place before the folder is flushed: the record is saved.
+        EXPECT_EQ(screen.Count(errorBox), 0);
+        EXPECT_EQ(screen.Count("leaderboard"), 1);
+        EXPECT_EQ(ReadFile(scorePath), "[easy]\r\n" + kPlayerInFile + "score=500\r\n");
+      } else {
+        EXPECT_EQ(screen.Count(errorBox), 1);
+        EXPECT_EQ(screen.log.back(), errorBox);
+        EXPECT_EQ(ReadFile(scorePath), content);
+      }
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                              std::filesystem::directory_iterator()),
+                1)
+          << "a temporary file was left";
+      EXPECT_EQ(records.Best(1).Score, 500);
+
+      saveCalls.Fail(Call::None, 0);
+      flow.NewGameCommand(Difficulty::Easy);
+      EXPECT_TRUE(screen.boardEnabled);
+      EXPECT_TRUE(screen.timerRunning);
+      ExpectSound();
+    }
+  }
+}
+
 TEST_F(FlowTimeTest, ResetReportsWhetherItWentThrough) {
-  records.BestScore = {0, 10, 20, 30};
-  records.BestName = {"", "a", "b", "c"};
+  HoldRecords(records, {{{"a", 10}, {"b", 20}, {"c", 30}}});
   std::ofstream(scorePath, std::ios::binary) << "[easy]\r\nname=a\r\nscore=10\r\n";
   MakeReadOnly(scorePath);
   EXPECT_FALSE(flow.ResetRecordsCommand());
   EXPECT_EQ(screen.log.back(), "error:Unable to write to " + scorePath + ".");
-  EXPECT_EQ(records.BestScore[2], 20);
-  EXPECT_EQ(records.BestName[3], "c");
+  EXPECT_EQ(records.Best(2).Score, 20);
+  EXPECT_EQ(records.Best(3).Name, "c");
 
   std::filesystem::permissions(scorePath, std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::add);
@@ -230,8 +279,8 @@ TEST_F(FlowTimeTest, ResetReportsWhetherItWentThrough) {
   EXPECT_TRUE(flow.ResetRecordsCommand());
   EXPECT_TRUE(screen.log.empty());
   for (int d = 1; d <= 3; ++d) {
-    EXPECT_EQ(records.BestScore[d], 0);
-    EXPECT_EQ(records.BestName[d], "");
+    EXPECT_EQ(records.Best(d).Score, 0);
+    EXPECT_EQ(records.Best(d).Name, "");
   }
 }
 
@@ -251,7 +300,7 @@ TEST_F(FlowTimeTest, TimeUpInsideTheStageClearMessage) {
   ASSERT_GE(clear, 0);
   EXPECT_EQ(screen.IndexOf(kTimeUp), clear + 3);  // after timer:off, board:off
   EXPECT_EQ(screen.Count("name:破纪录|已破简单级纪录,请留尊姓大名"), 1);
-  EXPECT_EQ(records.BestScore[1], 50);
+  EXPECT_EQ(records.Best(1).Score, 50);
   // The stage clear then went on: the next stage is dealt behind the finished game.
   EXPECT_EQ(State().Stage, 2);
   EXPECT_EQ(State().Remaining, 84);
@@ -279,7 +328,7 @@ TEST_F(FlowTimeTest, TimeUpInsideTheShuffleQuestion) {
   const int question = screen.IndexOf("question:没有可提示的方块，是否洗牌？");
   ASSERT_GE(question, 0);
   EXPECT_GT(screen.IndexOf(kTimeUp), question);
-  EXPECT_EQ(records.BestScore[1], 50);
+  EXPECT_EQ(records.Best(1).Score, 50);
   // Yes was answered after time was up, and the shuffles still ran.
   EXPECT_EQ(random.reseeds - reseeds, 3);
   EXPECT_EQ(State().Remaining, 4);
@@ -299,7 +348,7 @@ TEST_F(FlowTimeTest, TimeUpInsideTheHelpMessage) {
   flow.HelpCommand();
   EXPECT_EQ(screen.Count(kTimeUp), 1);
   EXPECT_EQ(screen.Count("name:破纪录|已破困难级纪录,请留尊姓大名"), 1);
-  EXPECT_EQ(records.BestScore[3], 200);
+  EXPECT_EQ(records.Best(3).Score, 200);
   EXPECT_FALSE(screen.boardEnabled);
   ExpectSound();
 }

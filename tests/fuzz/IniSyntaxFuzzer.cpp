@@ -25,10 +25,10 @@ using namespace quenlow::fuzz;
 std::optional<std::string> Read(std::string_view bytes, const char* section, const char* key) {
   MemorySource source(bytes);
   Lookup found = FindKey(source, CheckedName(section, "section"), CheckedName(key, "key"));
-  Require(!found.readFailed, "memory cannot fail to read");
-  if (!found.keyFound) return std::nullopt;
-  (void)ParseProfileInteger(found.value, -1);
-  return found.value;
+  Require(!found.ReadFailed, "memory cannot fail to read");
+  if (!found.KeyFound) return std::nullopt;
+  (void)ParseProfileInteger(found.Value, -1);
+  return found.Value;
 }
 
 std::vector<std::optional<std::string>> ReadAll(std::string_view bytes) {
@@ -38,11 +38,14 @@ std::vector<std::optional<std::string>> ReadAll(std::string_view bytes) {
   return values;
 }
 
-// Whatever a file holds, the name read from it is text that a save keeps as it is.
+// Whatever a file holds, the name read from it is text that a save keeps as it is. The
+// converters are the fuzzer's own, opened once for the whole run, as the records open theirs
+// once for the whole game.
 void CheckName(const std::optional<std::string>& value) {
+  static NameText names;
   if (!value) return;
-  const std::string name = NameFromFileBytes(*value);
-  Require(NameFromFileBytes(NameToFileBytes(name)) == name, "a name changes when it is saved");
+  const std::string name = names.FromFileBytes(*value);
+  Require(names.FromFileBytes(names.ToFileBytes(name)) == name, "a name changes when it is saved");
 }
 
 }  // namespace
@@ -62,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<Edit> edit =
       PlanWrite(&current, CheckedWriteNames(kSections[section], kKeys[key]), value);
   Require(edit.has_value(), "memory cannot fail to read");
-  Require(edit->cutBegin <= edit->cutEnd && edit->cutEnd <= input.size(), "an edit out of range");
-  const std::string after = input.substr(0, edit->cutBegin) + edit->text +
-                            input.substr(edit->cutEnd);
+  Require(edit->CutBegin <= edit->CutEnd && edit->CutEnd <= input.size(), "an edit out of range");
+  const std::string after =
+      input.substr(0, edit->CutBegin) + edit->Text + input.substr(edit->CutEnd);
   const auto values = ReadAll(after);
   std::size_t i = 0;
   for (std::size_t s = 0; s < kSections.size(); ++s) {

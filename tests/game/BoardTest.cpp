@@ -20,6 +20,7 @@ using testing::PositionOf;
 using testing::RecordingRandom;
 using testing::RingEmpty;
 using testing::SeededRandom;
+using testing::SnapshotRandom;
 
 struct PresetRow {
   Difficulty difficulty;
@@ -31,7 +32,6 @@ constexpr PresetRow kPresetRows[] = {
     {Difficulty::Normal, 13, 8, 26, 4},
     {Difficulty::Hard, 14, 9, 21, 6},
 };
-
 
 TEST(At, ReadsOnlyTheFieldAndItsRing) {
   Board board = Board::EmptyField(12, 7);
@@ -163,18 +163,6 @@ TEST(DealTiles, DealsEveryKindEquallyOftenAndKeepsTheRingEmpty) {
   }
 }
 
-// Catches the board between the fill and the scatter: the re-seed comes right between them.
-class SnapshotRandom final : public RandomSource {
- public:
-  explicit SnapshotRandom(const Game*& game) : game_(game) {}
-  void Reseed() override { filled = game_->Board(); }
-  int Draw(int) override { return 1; }
-  Board filled;
-
- private:
-  const Game*& game_;
-};
-
 TEST(DealTiles, FillsColumnByColumnWithACounterThatRunsOn) {
   struct Case {
     Difficulty difficulty;
@@ -270,14 +258,7 @@ TEST(DealTiles, WritesOnlyTheFieldAndItsRingAfterABiggerGame) {
 }
 
 TEST(DealTiles, IgnoresASourceThatDrawsOutOfRange) {
-  class WildRandom final : public RandomSource {
-   public:
-    void Reseed() override {}
-    int Draw(int n) override { return (++count_ % 2) ? n + 5 : -3; }
-
-   private:
-    int count_ = 0;
-  } random;
+  testing::OutOfRangeRandom random;
   Game game(random);
   game.ApplyPreset(Difficulty::Easy);
   game.DealTiles();

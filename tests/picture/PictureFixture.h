@@ -7,23 +7,11 @@
 
 #include "game/Game.h"
 #include "tests/support/BoardSetup.h"
+#include "tests/support/FakeRandom.h"
 #include "ui/BoardDrawing.h"
 #include "ui/BoardPicture.h"
 
 namespace quenlow::testing {
-
-// Always the same sequence, whatever the seed asked for.
-class FixedRandom final : public RandomSource {
- public:
-  void Reseed() override { state_ = 12345; }
-  int Draw(int n) override {
-    state_ = state_ * 1103515245u + 12345u;
-    return static_cast<int>((state_ >> 16) % static_cast<unsigned>(n - 1)) + 1;
-  }
-
- private:
-  unsigned state_ = 12345;
-};
 
 inline IndexedImage SyntheticTile(int kind, int width = 40, int height = 50) {
   IndexedImage tile{width, height, {}};
@@ -73,7 +61,7 @@ struct DrawingFixture {
 
   BoardLayout Layout() const { return drawing.Layout(); }
 
-  FixedRandom random;
+  RestartingRandom random;
   Game game{random};
   // On the heap, so that the sanitizer sees a stray write far outside the pixels.
   std::unique_ptr<BoardPicture> picture;

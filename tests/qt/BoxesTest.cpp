@@ -108,7 +108,7 @@ TEST(Boxes, NameEntryTakesAtMost255CharactersAndCancelGivesNoName) {
   const QString longName(300, QChar(u'张'));
   const Case cases[] = {
       {"confirmed", QStringLiteral("李四"), true, QStringLiteral("李四")},
-      {"too long", longName, true, longName.left(kMaxNameLength)},
+      {"too long", longName, true, longName.left(kMaxRecordNameCharacters)},
       {"cancelled", QStringLiteral("李四"), false, QString()},
   };
   for (const Case& c : cases) {

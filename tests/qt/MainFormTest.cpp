@@ -80,7 +80,7 @@ TEST_F(MainFormTest, WindowAtStartUp) {
   EXPECT_FALSE(Leaderboard()->isVisible());
   // Without a score file the records are empty and no file is made.
   EXPECT_FALSE(QFile::exists(scoreFile_));
-  EXPECT_EQ(form.GetRecords().BestScore[1], 0);
+  EXPECT_EQ(form.GetRecords().Best(1).Score, 0);
 
   struct Case {
     QWidget* control;
@@ -310,7 +310,7 @@ TEST_F(MainFormTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt) {
   Command("LeaderboardCommand")->trigger();
   TScoreForm& board = *Leaderboard();
   ASSERT_TRUE(board.isVisible());
-  EXPECT_EQ(board.EasyScore->text(), QStringLiteral("0"));
+  EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("0"));
 
   Game& game = form.GetGame();
   Position scored = testing::PositionOf(game);
@@ -324,9 +324,10 @@ TEST_F(MainFormTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt) {
     QTest::keyClick(box, Qt::Key_Return);
   });
   TickTimer()->setInterval(1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return board.EasyScore->text() == QStringLiteral("350"); }));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return board.Rows[0].Score->text() == QStringLiteral("350"); }));
   EXPECT_EQ(seen, (QStringList{QString(), QStringLiteral("破纪录")}));
-  EXPECT_EQ(board.EasyName->text(), QStringLiteral("王五"));
+  EXPECT_EQ(board.Rows[0].Name->text(), QStringLiteral("王五"));
   EXPECT_FALSE(TickTimer()->isActive());
   EXPECT_FALSE(BoardWidget()->isEnabled());
   EXPECT_EQ(TimeBar()->Value(), 0);
@@ -338,10 +339,10 @@ TEST_F(MainFormTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt) {
   file.close();
 
   QTest::mouseClick(board.ResetButton, Qt::LeftButton);
-  EXPECT_EQ(board.EasyScore->text(), QStringLiteral("0"));
-  EXPECT_EQ(board.EasyName->text(), QString());
+  EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("0"));
+  EXPECT_EQ(board.Rows[0].Name->text(), QString());
   EXPECT_TRUE(board.isVisible());
-  EXPECT_EQ(form.GetRecords().BestScore[1], 0);
+  EXPECT_EQ(form.GetRecords().Best(1).Score, 0);
 }
 
 TEST_F(MainFormTest, TheBoardTakesTheKeysFromTheStart) {
@@ -384,7 +385,7 @@ TEST_F(MainFormTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
   ModalAnswers answers([&](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
   TickTimer()->setInterval(1);
   TScoreForm& board = *Leaderboard();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return board.EasyScore->text() == QStringLiteral("350"); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return board.Rows[0].Score->text() == QStringLiteral("350"); }));
   board.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
   board.ResetButton->setFocus();
@@ -395,8 +396,8 @@ TEST_F(MainFormTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
   EXPECT_EQ(QApplication::focusWidget(), BoardWidget());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_EQ(form.GetRecords().BestScore[1], 350);
-  EXPECT_EQ(board.EasyScore->text(), QStringLiteral("350"));
+  EXPECT_EQ(form.GetRecords().Best(1).Score, 350);
+  EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("350"));
 }
 
 TEST_F(MainFormTest, QuitClosesTheWindowAndTheLeaderboard) {

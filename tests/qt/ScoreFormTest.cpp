@@ -13,20 +13,19 @@ namespace {
 
 class ScoreFormTest : public ::testing::Test {
  protected:
-  ScoreFormTest() : records_(dir_.filePath(QStringLiteral("score.ini")).toStdString()) {
+  ScoreFormTest() : records_({dir_.filePath(QStringLiteral("score.ini")).toStdString()}) {
     mainWindow_.setGeometry(300, 138, 640, 570);
     mainWindow_.show();
   }
 
   void SetRecord(int difficulty, const QString& name, int score) {
-    records_.BestName[static_cast<std::size_t>(difficulty)] = name.toStdString();
-    records_.BestScore[static_cast<std::size_t>(difficulty)] = score;
+    records_.SaveRecord(difficulty, {name.toStdString(), score});
   }
 
   // The six record labels: scores of easy, normal, hard, then the three names.
   static QStringList Shown(const TScoreForm& form) {
-    return {form.EasyScore->text(), form.NormalScore->text(), form.HardScore->text(),
-            form.EasyName->text(), form.NormalName->text(), form.HardName->text()};
+    return {form.Rows[0].Score->text(), form.Rows[1].Score->text(), form.Rows[2].Score->text(),
+            form.Rows[0].Name->text(),  form.Rows[1].Name->text(),  form.Rows[2].Name->text()};
   }
 
   QTemporaryDir dir_;
@@ -52,15 +51,15 @@ TEST_F(ScoreFormTest, ShowsEachRowsLabelsAtTheirPlaces) {
     QString text;
   };
   const Case cases[] = {
-      {form.EasyTitle, {24, 24}, QStringLiteral("简单级：")},
-      {form.NormalTitle, {24, 48}, QStringLiteral("普通级：")},
-      {form.HardTitle, {24, 72}, QStringLiteral("困难级：")},
-      {form.EasyScore, {96, 24}, QStringLiteral("0")},
-      {form.NormalScore, {96, 48}, QStringLiteral("0")},
-      {form.HardScore, {96, 72}, QStringLiteral("0")},
-      {form.EasyName, {168, 24}, QString()},
-      {form.NormalName, {168, 48}, QString()},
-      {form.HardName, {168, 72}, QString()},
+      {form.Rows[0].Title, {24, 24}, QStringLiteral("简单级：")},
+      {form.Rows[1].Title, {24, 48}, QStringLiteral("普通级：")},
+      {form.Rows[2].Title, {24, 72}, QStringLiteral("困难级：")},
+      {form.Rows[0].Score, {96, 24}, QStringLiteral("0")},
+      {form.Rows[1].Score, {96, 48}, QStringLiteral("0")},
+      {form.Rows[2].Score, {96, 72}, QStringLiteral("0")},
+      {form.Rows[0].Name, {168, 24}, QString()},
+      {form.Rows[1].Name, {168, 48}, QString()},
+      {form.Rows[2].Name, {168, 72}, QString()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label->objectName().toStdString());
@@ -79,14 +78,14 @@ TEST_F(ScoreFormTest, EveryShowingRefillsFromTheRecordsInMemory) {
   TScoreForm form(records_, reset_, &mainWindow_);
   form.Show();
   EXPECT_EQ(Shown(form), (QStringList{"1250", "0", "-50", "张三", "", "Wang"}));
-  const int labelWidth = form.EasyScore->width();
+  const int labelWidth = form.Rows[0].Score->width();
 
   // A record taken while the window stands open shows at once on the next showing, and the
   // label grows to fit the longer number.
   SetRecord(2, QStringLiteral("李四"), 123450);
   form.Show();
   EXPECT_EQ(Shown(form), (QStringList{"1250", "123450", "-50", "张三", "李四", "Wang"}));
-  EXPECT_GT(form.NormalScore->width(), labelWidth);
+  EXPECT_GT(form.Rows[1].Score->width(), labelWidth);
 }
 
 TEST_F(ScoreFormTest, ResetEmptiesTheRowsAndKeepsTheWindowOpen) {
@@ -136,7 +135,7 @@ TEST_F(ScoreFormTest, EnterResetsAtFirstAndEscapeDoesNothing) {
   EXPECT_EQ(resets_, 0);
   QTest::keyClick(form.ResetButton, Qt::Key_Return);
   EXPECT_EQ(resets_, 1);
-  EXPECT_EQ(form.EasyScore->text(), QStringLiteral("0"));
+  EXPECT_EQ(form.Rows[0].Score->text(), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -51,16 +51,14 @@ TEST_P(BadScoreFile, LoadsWhatIsReadableAndASaveKeepsTheRest) {
   TempFolder folder;
   const std::string path = folder.File("score.ini");
   WriteBytes(path, c.text);
-  Records records(path);
+  Records records({path});
   records.LoadRecords();
   for (int d = 1; d <= 3; ++d) {
-    EXPECT_EQ(records.BestName[d], c.names[d]) << "difficulty " << d;
-    EXPECT_EQ(records.BestScore[d], c.scores[d]) << "difficulty " << d;
+    EXPECT_EQ(records.Best(d).Name, c.names[d]) << "difficulty " << d;
+    EXPECT_EQ(records.Best(d).Score, c.scores[d]) << "difficulty " << d;
   }
   // None of these files holds a [normal] section: the save appends one and keeps the rest.
-  records.BestName[2] = "Zed";
-  records.BestScore[2] = 700;
-  records.SaveRecord(2);
+  records.SaveRecord(2, {"Zed", 700});
   const bool ended = c.text.empty() || c.text.back() == '\n' || c.text.back() == '\r';
   const std::string expected =
       c.text + (ended ? "" : "\r\n") + "[normal]\r\nname=Zed\r\nscore=700\r\n";
@@ -68,10 +66,10 @@ TEST_P(BadScoreFile, LoadsWhatIsReadableAndASaveKeepsTheRest) {
   ASSERT_TRUE(after.has_value());
   EXPECT_EQ(after->size(), expected.size());
   EXPECT_TRUE(*after == expected) << "the file changed beyond the new section";
-  Records reloaded(path);
+  Records reloaded({path});
   reloaded.LoadRecords();
-  EXPECT_EQ(reloaded.BestName[2], "Zed");
-  EXPECT_EQ(reloaded.BestScore[2], 700);
+  EXPECT_EQ(reloaded.Best(2).Name, "Zed");
+  EXPECT_EQ(reloaded.Best(2).Score, 700);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "scores/IniFile.h"
+#include "scores/SaveCalls.h"
 
 namespace quenlow::testing {
 
@@ -78,17 +80,16 @@ inline mode_t ModeOf(const std::string& path) {
   return info.st_mode & 07777;
 }
 
-// Sets and later takes back the hook that runs just before a temporary file replaces the score
-// file, so that no test leaves it behind for the next.
-class ReplaceHookGuard {
+// The save's system calls as they are, with a hook that runs just before a temporary file
+// replaces the score file. Handed to the one file or the one set of records under test.
+class ReplaceHook : public SaveCalls {
  public:
   template <typename F>
-  explicit ReplaceHookGuard(F hook) {
-    IniFile::SetBeforeReplaceHook(std::move(hook));
-  }
-  ReplaceHookGuard(const ReplaceHookGuard&) = delete;
-  ReplaceHookGuard& operator=(const ReplaceHookGuard&) = delete;
-  ~ReplaceHookGuard() { IniFile::SetBeforeReplaceHook({}); }
+  explicit ReplaceHook(F hook) : hook_(std::move(hook)) {}
+  void BeforeReplace(const std::string& temporaryPath) override { hook_(temporaryPath); }
+
+ private:
+  std::function<void(const std::string&)> hook_;
 };
 
 }  // namespace quenlow::testing

@@ -202,12 +202,12 @@ TEST(IniReadOddFiles, UnreadableFileGivesTheFallback) {
 
 TEST(IniNames, ThatNoLineCouldHoldAreRejected) {
   const IniFile file("/nonexistent/score.ini");
-  const std::string tooLong(IniFile::kMaxNameLength + 1, 'k');
+  const std::string tooLong(IniFile::kMaxNameBytes + 1, 'k');
   for (const std::string& bad : {"a\rb"s, "a\nb"s, "a\0b"s, tooLong}) {
     EXPECT_THROW(file.ReadString(bad, "name", ""), std::invalid_argument);
     EXPECT_THROW(file.ReadString("easy", bad, ""), std::invalid_argument);
   }
-  EXPECT_NO_THROW(file.ReadString(std::string(IniFile::kMaxNameLength, 's'), "k", ""));
+  EXPECT_NO_THROW(file.ReadString(std::string(IniFile::kMaxNameBytes, 's'), "k", ""));
 }
 
 }  // namespace

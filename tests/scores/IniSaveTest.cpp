@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 #include <string>
 
 #include "scores/IniFile.h"
@@ -17,7 +18,7 @@ namespace {
 
 using testing::ModeOf;
 using testing::ReadBytes;
-using testing::ReplaceHookGuard;
+using testing::ReplaceHook;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -145,27 +146,26 @@ TEST(IniSave, CrashBeforeTheRenameLeavesTheOldFileWhole) {
   TempFolder folder;
   const std::string path = folder.File("score.ini");
   WriteBytes(path, kOld);
-  IniFile file(path);
   std::string temporaryPath;
-  {
-    ReplaceHookGuard hook([&](const std::string& temporary) {
-      temporaryPath = temporary;
-      throw SimulatedCrash{};
-    });
-    EXPECT_THROW(file.WriteString("easy", "name", "New"), SimulatedCrash);
-  }
+  ReplaceHook crash([&](const std::string& temporary) {
+    temporaryPath = temporary;
+    throw SimulatedCrash{};
+  });
+  EXPECT_THROW(IniFile(path, &crash).WriteString("easy", "name", "New"), SimulatedCrash);
   EXPECT_EQ(ReadBytes(path), kOld);
   // The crash came after the new content was whole, beside the score file.
   ASSERT_FALSE(temporaryPath.empty());
   EXPECT_EQ(std::filesystem::path(temporaryPath).parent_path(), folder.Path());
   EXPECT_EQ(ReadBytes(temporaryPath), "[easy]\r\nname=New\r\nscore=10\r\n; keep me\r\n");
 
-  // The leftover confuses neither the next reads nor the next writes.
+  // The leftover confuses neither the next reads nor the next writes, and the next write
+  // removes it.
+  IniFile file(path);
   EXPECT_EQ(file.ReadString("easy", "name", ""), "Old");
   file.WriteInteger("easy", "score", 20);
   file.WriteString("easy", "name", "Next");
   EXPECT_EQ(ReadBytes(path), "[easy]\r\nname=Next\r\nscore=20\r\n; keep me\r\n");
-  EXPECT_EQ(folder.Entries().size(), 2u);
+  EXPECT_EQ(folder.Entries(), std::set<std::string>{"score.ini"});
 }
 
 TEST(IniSave, TheNewContentIsCompleteBeforeItReplacesTheOldFile) {
@@ -176,14 +176,12 @@ TEST(IniSave, TheNewContentIsCompleteBeforeItReplacesTheOldFile) {
   std::optional<std::string> seenOld;
   std::optional<std::string> seenNew;
   mode_t seenMode = 0;
-  {
-    ReplaceHookGuard hook([&](const std::string& temporary) {
-      seenOld = ReadBytes(path);
-      seenNew = ReadBytes(temporary);
-      seenMode = ModeOf(temporary);
-    });
-    IniFile(path).WriteString("normal", "name", "Ann");
-  }
+  ReplaceHook look([&](const std::string& temporary) {
+    seenOld = ReadBytes(path);
+    seenNew = ReadBytes(temporary);
+    seenMode = ModeOf(temporary);
+  });
+  IniFile(path, &look).WriteString("normal", "name", "Ann");
   const std::string expected = kOld + "[normal]\r\nname=Ann\r\n";
   EXPECT_EQ(seenOld, kOld);
   EXPECT_EQ(seenNew, expected);

@@ -77,38 +77,63 @@ TEST(NameText, BytesThatFormNoCharacterReadAsReplacementCharacters) {
       {"\x81\xFF", "\uFFFD"},
       // A lead byte before an ASCII byte is bad alone; the ASCII byte is read.
       {"\x81\x7F", "\uFFFD\x7F"},
-      {"\x81\x30\x81\x41", "\uFFFD" "0\u4E04"},
+      {"\x81\x30\x81\x41",
+       "\uFFFD"
+       "0\u4E04"},
       // Cut off at the end, the same: the lead byte is bad and the rest is read again.
       {"a\x81", "a\uFFFD"},
-      {"\x81\x30", "\uFFFD" "0"},
-      {"\x81\x30\x81", "\uFFFD" "0\uFFFD"},
+      {"\x81\x30",
+       "\uFFFD"
+       "0"},
+      {"\x81\x30\x81",
+       "\uFFFD"
+       "0\uFFFD"},
       {"A\0B"s, "A\0B"s},
   };
   for (const Case& c : cases) EXPECT_EQ(NameFromFileBytes(c.bytes), c.text);
 }
 
 TEST(NameText, TextThatIsNoUtf8IsSavedWithReplacementCharacters) {
-  EXPECT_EQ(NameToFileBytes("a\xFF" "b"), "a\x84\x31\xA4\x37" "b");
+  EXPECT_EQ(NameToFileBytes("a\xFF"
+                            "b"),
+            "a\x84\x31\xA4\x37"
+            "b");
   EXPECT_EQ(NameFromFileBytes(NameToFileBytes("\xE7\xAE")), "\uFFFD");
+}
+
+// The records keep one pair of converters for the whole game: no name may leave anything in
+// them for the next, not even one cut off in the middle of a character.
+TEST(NameText, ConvertersKeptForManyNamesConvertEachAsIfFresh) {
+  const std::string fileBytes[] = {"\x81", "\x30\x81\x41", "\xBC\xF2\xFF", "\x81\x30", "x",
+                                   "",     "\xBC",         "\xF2",         "A\0B"s};
+  const std::string texts[] = {"\xE7\xAE", "a", "\xF0\x9F", "\x98\x80", "简单级", "", "\xC3"};
+  NameText kept;
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& bytes : fileBytes)
+      EXPECT_EQ(kept.FromFileBytes(bytes), NameText().FromFileBytes(bytes)) << bytes;
+    for (const std::string& text : texts)
+      EXPECT_EQ(kept.ToFileBytes(text), NameText().ToFileBytes(text)) << text;
+  }
+  EXPECT_EQ(kept.FromFileBytes("\x81"), "\uFFFD");
+  EXPECT_EQ(kept.FromFileBytes("\x30"), "0");
+  EXPECT_EQ(kept.ToFileBytes("\xE7\xAE"), NameToFileBytes("\uFFFD"));
+  EXPECT_EQ(kept.ToFileBytes("\xAE"), NameToFileBytes("\uFFFD"));
 }
 
 TEST(NameText, TypedNamesSurviveASaveAndALoad) {
   TempFolder folder;
   const std::string path = folder.File("score.ini");
   const std::array<std::string, 4> names = {"", "简单级", "A\U00020000B", "玩家\U0001F600"};
-  Records records(path);
-  for (int d = 1; d <= 3; ++d) {
-    records.BestName[d] = names[d];
-    records.BestScore[d] = 100 * d;
-    records.SaveRecord(d);
-  }
+  Records records({path});
+  for (int d = 1; d <= 3; ++d) records.SaveRecord(d, {names[d], 100 * d});
   EXPECT_EQ(ReadBytes(path).value_or(""),
             "[easy]\r\nname=\xBC\xF2\xB5\xA5\xBC\xB6\r\nscore=100\r\n"
-            "[normal]\r\nname=A\x95\x32\x82\x36" "B\r\nscore=200\r\n"
+            "[normal]\r\nname=A\x95\x32\x82\x36"
+            "B\r\nscore=200\r\n"
             "[hard]\r\nname=\xCD\xE6\xBC\xD2\x94\x39\xFC\x36\r\nscore=300\r\n");
-  Records nextStart(path);
+  Records nextStart({path});
   nextStart.LoadRecords();
-  for (int d = 1; d <= 3; ++d) EXPECT_EQ(nextStart.BestName[d], names[d]) << d;
+  for (int d = 1; d <= 3; ++d) EXPECT_EQ(nextStart.Best(d).Name, names[d]) << d;
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ TEST(RecordsLocation, InstalledCopiesUseThePlayersDataFolderAndOthersTheProgramF
         {tree.program, kMark, c.xdgDataHome ? c.xdgDataHome->c_str() : nullptr, c.home});
     const std::string expected =
         *c.expectedBelowFolder ? tree.folder.File(c.expectedBelowFolder) : c.expected;
-    EXPECT_EQ(location.scoreFile, expected) << c.what;
-    EXPECT_EQ(location.perUser, c.perUser) << c.what;
+    EXPECT_EQ(location.ScoreFile, expected) << c.what;
+    EXPECT_EQ(location.PerUser, c.perUser) << c.what;
   }
 }
 
@@ -82,21 +82,18 @@ TEST(RecordsLocation, OnlyARegularMarkFileBesideTheProgramCountsAsInstalled) {
         std::pair{copy, copied.folder.File("home/ann/bin/score.ini")},
         std::pair{std::string(), std::string("score.ini")}}) {
     const RecordsLocation location = RecordsLocationFor({program, kMark, "/data", "/home/ann"});
-    EXPECT_EQ(location.scoreFile, expected) << program;
-    EXPECT_FALSE(location.perUser) << program;
+    EXPECT_EQ(location.ScoreFile, expected) << program;
+    EXPECT_FALSE(location.PerUser) << program;
   }
 }
 
 TEST(RecordsLocation, TheFirstSaveMakesTheMissingDataFolderForThePlayerOnly) {
   TempFolder home;
   const std::string file = home.File(".local/share/quenlow/score.ini");
-  Records records(file);
-  records.MakesFolder = true;
+  Records records({file, /*PerUser=*/true});
   records.LoadRecords();
   EXPECT_FALSE(std::filesystem::exists(home.File(".local"))) << "loading made a folder";
-  records.BestName[1] = "Ann";
-  records.BestScore[1] = 150;
-  records.SaveRecord(1);
+  records.SaveRecord(1, {"Ann", 150});
   EXPECT_EQ(ReadBytes(file), "[easy]\r\nname=Ann\r\nscore=150\r\n");
   EXPECT_EQ(ModeOf(home.File(".local/share/quenlow")), 0700u);
   // A reset goes through the same way once the folder is gone again.
@@ -110,25 +107,22 @@ TEST(RecordsLocation, AFolderThatCannotBeMadeRefusesTheSaveWithTheFilesPath) {
   // A file where the data folder should be: no folder can be made below it.
   WriteBytes(home.File(".local"), "in the way");
   const std::string file = home.File(".local/share/quenlow/score.ini");
-  Records records(file);
-  records.MakesFolder = true;
-  records.BestScore[2] = 900;
+  Records records({file, /*PerUser=*/true});
   std::string message;
   try {
-    records.SaveRecord(2);
+    records.SaveRecord(2, {"", 900});
   } catch (const WriteError& error) {
     message = error.what();
   }
   EXPECT_EQ(message, "Unable to write to " + file);
-  EXPECT_EQ(records.BestScore[2], 900);
+  EXPECT_EQ(records.Best(2).Score, 900);
   EXPECT_EQ(ReadBytes(home.File(".local")), "in the way");
 }
 
 TEST(RecordsLocation, ACopyBesideItsProgramNeverMakesFolders) {
   TempFolder folder;
-  Records records(folder.File("gone/score.ini"));
-  records.BestName[1] = "Ann";
-  EXPECT_THROW(records.SaveRecord(1), WriteError);
+  Records records({folder.File("gone/score.ini")});
+  EXPECT_THROW(records.SaveRecord(1, {"Ann", 0}), WriteError);
   EXPECT_FALSE(std::filesystem::exists(folder.File("gone")));
 }
 

@@ -14,10 +14,15 @@
 #include "tests/scores/FileFixture.h"
 
 namespace quenlow {
+
+void PrintTo(const Record& record, std::ostream* out) {
+  *out << '{' << record.Name << ", " << record.Score << '}';
+}
+
 namespace {
 
 using testing::ReadBytes;
-using testing::ReplaceHookGuard;
+using testing::ReplaceHook;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -26,21 +31,18 @@ const std::string kThreeRecords =
     "[normal]\r\nname=Bo\r\nscore=2000\r\n"
     "[hard]\r\nname=Cy\r\nscore=-7\r\n";
 
-void ExpectRecords(const Records& records, const std::array<std::string, 4>& names,
-                   const std::array<std::int32_t, 4>& scores) {
-  for (int d = 1; d <= 3; ++d) {
-    EXPECT_EQ(records.BestName[d], names[d]) << "difficulty " << d;
-    EXPECT_EQ(records.BestScore[d], scores[d]) << "difficulty " << d;
-  }
+// The records of easy, normal and hard.
+void ExpectRecords(const Records& records, const std::array<Record, 3>& expected) {
+  for (int d = 1; d <= 3; ++d) EXPECT_EQ(records.Best(d), expected[d - 1]) << "difficulty " << d;
 }
+
+const std::array<Record, 3> kNoRecords{};
 
 TEST(Records, FirstStartWithoutAFileGivesEmptyRecordsAndCreatesNothing) {
   TempFolder folder;
-  Records records(folder.File("score.ini"));
-  records.BestName[2] = "stale";
-  records.BestScore[2] = 99;
+  Records records({folder.File("score.ini")});
   records.LoadRecords();
-  ExpectRecords(records, {"", "", "", ""}, {0, 0, 0, 0});
+  ExpectRecords(records, kNoRecords);
   EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -51,25 +53,25 @@ TEST(Records, LoadTakesEachValueFromItsOwnSection) {
   WriteBytes(path,
              "[hard]\nscore=0x10\nname=Cy\n[normal]\nscore=abc\n[easy]\nscore=5\n"
              "name=\xBC\xF2\xB5\xA5\xBC\xB6\n");
-  Records records(path);
+  Records records({path});
   records.LoadRecords();
-  ExpectRecords(records, {"", "简单级", "", "Cy"}, {0, 5, 0, 16});
+  ExpectRecords(records, {{{"简单级", 5}, {"", 0}, {"Cy", 16}}});
 }
 
 TEST(Records, ThreeRecordsSurviveARoundTripThroughTheFile) {
   TempFolder folder;
   const std::string path = folder.File("score.ini");
   {
-    Records records(path);
+    Records records({path});
     records.LoadRecords();
-    records.BestName = {"", "Ann", "Bo", "Cy"};
-    records.BestScore = {0, 150, 2000, -7};
-    for (int d = 1; d <= 3; ++d) records.SaveRecord(d);
+    records.SaveRecord(1, {"Ann", 150});
+    records.SaveRecord(2, {"Bo", 2000});
+    records.SaveRecord(3, {"Cy", -7});
   }
   EXPECT_EQ(ReadBytes(path), kThreeRecords);
-  Records later(path);
+  Records later({path});
   later.LoadRecords();
-  ExpectRecords(later, {"", "Ann", "Bo", "Cy"}, {0, 150, 2000, -7});
+  ExpectRecords(later, {{{"Ann", 150}, {"Bo", 2000}, {"Cy", -7}}});
 }
 
 TEST(Records, SaveWritesTheNameThenTheScoreAndTouchesNoOtherSection) {
@@ -78,12 +80,9 @@ TEST(Records, SaveWritesTheNameThenTheScoreAndTouchesNoOtherSection) {
   const std::string others = "[hard]\nscore = 9 \n; note\n[normal]\n  name=x\n";
   WriteBytes(path, others);
   std::vector<std::string> saves;
-  ReplaceHookGuard hook(
-      [&](const std::string& temporary) { saves.push_back(*ReadBytes(temporary)); });
-  Records records(path);
-  records.BestName[1] = "Ann";
-  records.BestScore[1] = 300;
-  records.SaveRecord(1);
+  ReplaceHook hook([&](const std::string& temporary) { saves.push_back(*ReadBytes(temporary)); });
+  Records records({path}, &hook);
+  records.SaveRecord(1, {"Ann", 300});
   EXPECT_EQ(saves, (std::vector<std::string>{others + "[easy]\r\nname=Ann\r\n",
                                              others + "[easy]\r\nname=Ann\r\nscore=300\r\n"}));
   EXPECT_EQ(ReadBytes(path), saves.back());
@@ -93,18 +92,16 @@ TEST(Records, CancelledNameEntryIsStoredAsAnEmptyName) {
   TempFolder folder;
   const std::string path = folder.File("score.ini");
   WriteBytes(path, kThreeRecords);
-  Records records(path);
+  Records records({path});
   records.LoadRecords();
-  records.BestName[2] = "";
-  records.BestScore[2] = 2050;
-  records.SaveRecord(2);
+  records.SaveRecord(2, {"", 2050});
   EXPECT_EQ(ReadBytes(path),
             "[easy]\r\nname=Ann\r\nscore=150\r\n"
             "[normal]\r\nname=\r\nscore=2050\r\n"
             "[hard]\r\nname=Cy\r\nscore=-7\r\n");
-  Records nextStart(path);
+  Records nextStart({path});
   nextStart.LoadRecords();
-  ExpectRecords(nextStart, {"", "Ann", "", "Cy"}, {0, 150, 2050, -7});
+  ExpectRecords(nextStart, {{{"Ann", 150}, {"", 2050}, {"Cy", -7}}});
 }
 
 TEST(Records, ResetClearsTheThreeRecordsAndKeepsEverythingElse) {
@@ -115,7 +112,7 @@ TEST(Records, ResetClearsTheThreeRecordsAndKeepsEverythingElse) {
              "[easy]\r\nname=Ann\r\nextra=1\r\nscore=150\r\n"
              "[normal]\r\nscore=2000\r\n"
              "[hard]\r\nname=Cy\r\n");
-  Records records(path);
+  Records records({path});
   records.LoadRecords();
   records.ResetRecords();
   EXPECT_EQ(ReadBytes(path),
@@ -123,21 +120,21 @@ TEST(Records, ResetClearsTheThreeRecordsAndKeepsEverythingElse) {
             "[easy]\r\nname=\r\nextra=1\r\nscore=0\r\n"
             "[normal]\r\nscore=0\r\nname=\r\n"
             "[hard]\r\nname=\r\nscore=0\r\n");
-  ExpectRecords(records, {"", "", "", ""}, {0, 0, 0, 0});
+  ExpectRecords(records, kNoRecords);
 }
 
 TEST(Records, ResetOfAMissingFileWritesThreeEmptySections) {
   TempFolder folder;
   const std::string path = folder.File("score.ini");
-  Records records(path);
-  records.BestName[3] = "only in memory";
-  records.BestScore[3] = 400;
+  Records records({path});
+  records.SaveRecord(3, {"only in memory", 400});
+  std::filesystem::remove(path);
   records.ResetRecords();
   EXPECT_EQ(ReadBytes(path),
             "[easy]\r\nname=\r\nscore=0\r\n"
             "[normal]\r\nname=\r\nscore=0\r\n"
             "[hard]\r\nname=\r\nscore=0\r\n");
-  ExpectRecords(records, {"", "", "", ""}, {0, 0, 0, 0});
+  ExpectRecords(records, kNoRecords);
 }
 
 // A hook that refuses the n-th write from now on, as the system would.
@@ -176,15 +173,17 @@ TEST(Records, ResetWritesNamesThenScoresAndStopsAtARefusedWriteWithoutReloading)
     TempFolder folder;
     const std::string path = folder.File("score.ini");
     WriteBytes(path, kThreeRecords);
-    Records records(path);
-    records.LoadRecords();
     // Memory that differs from the file shows whether the reset read the file back.
-    records.BestName[1] = "memory";
-    records.BestScore[3] = 12345;
-    ReplaceHookGuard hook(RefuseWrite(refused, path));
+    WriteBytes(path,
+               "[easy]\r\nname=memory\r\nscore=150\r\n[normal]\r\nname=Bo\r\nscore=2000\r\n"
+               "[hard]\r\nname=Cy\r\nscore=12345\r\n");
+    ReplaceHook hook(RefuseWrite(refused, path));
+    Records records({path}, &hook);
+    records.LoadRecords();
+    WriteBytes(path, kThreeRecords);
     EXPECT_THROW(records.ResetRecords(), WriteError) << "write " << refused;
     EXPECT_EQ(ReadBytes(path), afterWrites[refused - 1]) << "write " << refused;
-    ExpectRecords(records, {"", "memory", "Bo", "Cy"}, {0, 150, 2000, 12345});
+    ExpectRecords(records, {{{"memory", 150}, {"Bo", 2000}, {"Cy", 12345}}});
   }
 }
 
@@ -203,14 +202,12 @@ TEST(Records, RefusedNameWriteLeavesTheScoreUnwrittenAndTheRecordInMemory) {
     TempFolder folder;
     const std::string path = folder.File("score.ini");
     WriteBytes(path, kThreeRecords);
-    Records records(path);
+    ReplaceHook hook(RefuseWrite(c.refusedWrite, path));
+    Records records({path}, &hook);
     records.LoadRecords();
-    records.BestName[2] = "Dee";
-    records.BestScore[2] = 2050;
-    ReplaceHookGuard hook(RefuseWrite(c.refusedWrite, path));
-    EXPECT_THROW(records.SaveRecord(2), WriteError);
+    EXPECT_THROW(records.SaveRecord(2, {"Dee", 2050}), WriteError);
     EXPECT_EQ(ReadBytes(path), c.file) << "write " << c.refusedWrite;
-    ExpectRecords(records, {"", "Ann", "Dee", "Cy"}, {0, 150, 2050, -7});
+    ExpectRecords(records, {{{"Ann", 150}, {"Dee", 2050}, {"Cy", -7}}});
   }
 }
 
@@ -219,11 +216,11 @@ TEST(Records, ReadOnlyScoreFileFailsSaveAndResetWithThePath) {
   const std::string path = folder.File("score.ini");
   WriteBytes(path, kThreeRecords);
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  Records records(path);
+  Records records({path});
   records.LoadRecords();
-  records.BestName[1] = "New";
-  records.BestScore[1] = 500;
-  for (const auto& operation : {std::function<void()>([&] { records.SaveRecord(1); }),
+  for (const auto& operation : {std::function<void()>([&] {
+                                  records.SaveRecord(1, {"New", 500});
+                                }),
                                 std::function<void()>([&] { records.ResetRecords(); })}) {
     try {
       operation();
@@ -232,15 +229,19 @@ TEST(Records, ReadOnlyScoreFileFailsSaveAndResetWithThePath) {
       EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str());
     }
     EXPECT_EQ(ReadBytes(path), kThreeRecords);
-    ExpectRecords(records, {"", "New", "Bo", "Cy"}, {0, 500, 2000, -7});
+    ExpectRecords(records, {{{"New", 500}, {"Bo", 2000}, {"Cy", -7}}});
   }
 }
 
 TEST(Records, OnlyTheThreeDifficultiesHaveRecords) {
   TempFolder folder;
-  Records records(folder.File("score.ini"));
-  for (const int d : {0, 4, -1}) EXPECT_THROW(records.SaveRecord(d), std::out_of_range) << d;
+  Records records({folder.File("score.ini")});
+  for (const int d : {0, 4, -1}) {
+    EXPECT_THROW(records.SaveRecord(d, {"x", 1}), std::out_of_range) << d;
+    EXPECT_THROW(records.Best(d), std::out_of_range) << d;
+  }
   EXPECT_TRUE(folder.Entries().empty());
+  ExpectRecords(records, kNoRecords);
 }
 
 TEST(ScoreFilePath, IsTheProgramFolderWithItsSeparatorAndTheFileName) {
@@ -263,9 +264,9 @@ TEST(ScoreFilePath, FollowsTheProgramFileNotTheWorkingDirectory) {
   std::filesystem::current_path(elsewhere.Path());
   // The test program carries no install mark, so its records lie beside it.
   const RecordsLocation location = RecordsLocationOfThisProgram();
-  const std::string path = location.scoreFile;
+  const std::string path = location.ScoreFile;
   std::filesystem::current_path(before);
-  EXPECT_FALSE(location.perUser);
+  EXPECT_FALSE(location.PerUser);
   const std::filesystem::path expected =
       std::filesystem::canonical(QUENLOW_TEST_BINARY_DIR) / "score.ini";
   EXPECT_EQ(std::filesystem::path(path), expected);

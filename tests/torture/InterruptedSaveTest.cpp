@@ -119,13 +119,16 @@ TEST(InterruptedSave, KilledAtAnyMomentTheFileIsAWholeVersion) {
                                   << " bytes) is no version that whole writes produce";
     reached.insert(found->second);
 
-    // What a killed save leaves besides the score file is its temporary file only.
+    // What a killed save leaves besides the score file is its temporary file only, and each
+    // save removes what earlier ones left: never more than one is there.
+    int leftovers = 0;
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
       const std::string name = entry.path().filename().string();
       if (name == "score.ini") continue;
       EXPECT_EQ(name.rfind(".score.ini.", 0), 0u) << "unexpected file " << name;
-      fs::remove(entry.path());
+      ++leftovers;
     }
+    EXPECT_LE(leftovers, 1) << "round " << round;
   }
   // Without kills after the first writes the test would have shown nothing.
   EXPECT_GT(reached.size(), 2u) << "the kills never landed after a save";

@@ -13,14 +13,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    quenlow::Records records(argv[1]);
+    quenlow::Records records({argv[1]});
     records.LoadRecords();
     for (long step = 0;; ++step) {
       const int d = quenlow::torture::SaveDifficulty(step);
       const int value = quenlow::torture::SaveValue(step);
-      records.BestName[d] = quenlow::torture::SaveName(value).text;
-      records.BestScore[d] = quenlow::torture::SaveScore(value);
-      records.SaveRecord(d);
+      records.SaveRecord(
+          d, {quenlow::torture::SaveName(value).text, quenlow::torture::SaveScore(value)});
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "save failed: %s\n", error.what());

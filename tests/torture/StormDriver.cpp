@@ -41,7 +41,10 @@ constexpr int kBoardHeight = 550;
 struct Field {
   int cols, rows, originX, originY;
 };
-// The playing fields of easy, normal and hard; every cell is 40 x 50 pixels.
+// The playing fields of easy, normal and hard; every cell is 40 x 50 pixels. Written out here
+// on purpose rather than taken from PresetOf and LayoutOf: the driver looks at the game from
+// outside, as a player does, and links none of its code, so a field that the game placed or
+// sized wrongly would send these presses beside the tiles instead of following the fault.
 constexpr Field kFields[] = {{12, 7, 80, 100}, {13, 8, 60, 80}, {14, 9, 40, 60}};
 constexpr int kCellW = 40;
 constexpr int kCellH = 50;

@@ -140,15 +140,16 @@ TEST_F(EnglishWindows, MainWindowMenuAndLevelTextsFit) {
 }
 
 TEST_F(EnglishWindows, LeaderboardTextsFitItsFixedFrame) {
-  Records records(scoreFile_);
+  Records records(RecordsLocation{scoreFile_});
   QWidget owner;
   TScoreForm form(
       records, [] { return true; }, &owner);
   form.show();
   // A row title runs from column 24 up to the scores at column 96.
-  for (const QLabel* title : {form.EasyTitle, form.NormalTitle, form.HardTitle}) {
+  for (const auto& row : form.Rows) {
+    const QLabel* title = row.Title;
     ExpectFits({title->objectName().toStdString(), title->text(), title->font(),
-                form.EasyScore->x() - title->x() - 4});
+                row.Score->x() - title->x() - 4});
   }
   ExpectFits(*form.ResetButton);
   ExpectFits(*form.CloseButton);

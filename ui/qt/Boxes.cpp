@@ -93,7 +93,7 @@ NameEntryBox::NameEntryBox(QWidget* parent, const QString& title, const QString&
   label->setObjectName(QStringLiteral("Prompt"));
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("Name"));
-  field_->setMaxLength(kMaxNameLength);
+  field_->setMaxLength(kMaxRecordNameCharacters);
   label->setBuddy(field_);  // the prompt names the field for assistive technology
   field_->setMinimumWidth(280);
   auto* buttons = new QDialogButtonBox(this);

@@ -13,8 +13,8 @@ class QPushButton;
 
 namespace quenlow {
 
-// Longest name the name entry takes.
-constexpr int kMaxNameLength = 255;
+// Longest record holder's name the name entry takes, in characters.
+constexpr int kMaxRecordNameCharacters = 255;
 
 // Keeps a window centred on its screen whenever it is shown.
 void CentreOnScreen(QWidget* window);

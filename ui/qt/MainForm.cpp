@@ -129,16 +129,15 @@ std::optional<BoardKey> BoardKeyOf(int qtKey) {
 
 TMainForm::TMainForm() : TMainForm(RecordsLocationOfThisProgram()) {}
 
-TMainForm::TMainForm(const RecordsLocation& location) : TMainForm(location.scoreFile) {
-  records_.MakesFolder = location.perUser;
-}
-
 TMainForm::TMainForm(std::string scoreFilePath)
+    : TMainForm(RecordsLocation{std::move(scoreFilePath)}) {}
+
+TMainForm::TMainForm(const RecordsLocation& location)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       game_(random_),
-      records_(std::move(scoreFilePath)),
+      records_(location),
       picture_(BoardPicture::ScaleForRatio(devicePixelRatioF())),
       drawing_(game_, picture_, tiles_),
       flow_(game_, records_, drawing_, *this) {

@@ -14,9 +14,22 @@ namespace {
 
 constexpr QSize kOuterSize(269, 162);
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
+// The rows, top to bottom: the prefix of their controls' object names, and their title.
+struct RowPlan {
+  const char* prefix;
+  Phrase title;
+};
+constexpr RowPlan kRowPlans[] = {
+    {"Easy", texts::kEasyRow}, {"Normal", texts::kNormalRow}, {"Hard", texts::kHardRow}};
+constexpr int kFirstRowTop = 24;
+constexpr int kRowHeight = 24;
+constexpr int kTitleLeft = 24;
+constexpr int kScoreLeft = 96;
+constexpr int kNameLeft = 168;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, int left, int top, const QString& text) {
   auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
+  label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->move(left, top);
   label->adjustSize();
@@ -51,15 +64,14 @@ TScoreForm::TScoreForm(const Records& records, ResetAction reset, QWidget* mainW
   setFont(ArialFont(11));
   resize(kOuterSize);
 
-  EasyTitle = MakeLabel(this, "EasyTitle", 24, 24, Shown(texts::kEasyRow));
-  NormalTitle = MakeLabel(this, "NormalTitle", 24, 48, Shown(texts::kNormalRow));
-  HardTitle = MakeLabel(this, "HardTitle", 24, 72, Shown(texts::kHardRow));
-  EasyScore = MakeLabel(this, "EasyScore", 96, 24, QString());
-  NormalScore = MakeLabel(this, "NormalScore", 96, 48, QString());
-  HardScore = MakeLabel(this, "HardScore", 96, 72, QString());
-  EasyName = MakeLabel(this, "EasyName", 168, 24, QString());
-  NormalName = MakeLabel(this, "NormalName", 168, 48, QString());
-  HardName = MakeLabel(this, "HardName", 168, 72, QString());
+  for (std::size_t i = 0; i < Rows.size(); ++i) {
+    const QString prefix = QLatin1String(kRowPlans[i].prefix);
+    const int top = kFirstRowTop + kRowHeight * static_cast<int>(i);
+    Rows[i].Title = MakeLabel(this, prefix + QStringLiteral("Title"), kTitleLeft, top,
+                              Shown(kRowPlans[i].title));
+    Rows[i].Score = MakeLabel(this, prefix + QStringLiteral("Score"), kScoreLeft, top, QString());
+    Rows[i].Name = MakeLabel(this, prefix + QStringLiteral("Name"), kNameLeft, top, QString());
+  }
   ResetButton = MakeButton(this, "ResetButton", QRect(24, 96, 89, 25), Shown(texts::kResetButton));
   CloseButton =
       MakeButton(this, "CloseButton", QRect(136, 96, 81, 25), Shown(texts::kLeaderboardClose));
@@ -72,12 +84,11 @@ TScoreForm::TScoreForm(const Records& records, ResetAction reset, QWidget* mainW
 }
 
 void TScoreForm::RefillLabels() {
-  SetLabel(EasyScore, QString::number(records_.BestScore[1]));
-  SetLabel(NormalScore, QString::number(records_.BestScore[2]));
-  SetLabel(HardScore, QString::number(records_.BestScore[3]));
-  SetLabel(EasyName, QString::fromStdString(records_.BestName[1]));
-  SetLabel(NormalName, QString::fromStdString(records_.BestName[2]));
-  SetLabel(HardName, QString::fromStdString(records_.BestName[3]));
+  // The scores of easy, normal, hard, then their names.
+  for (std::size_t i = 0; i < Rows.size(); ++i)
+    SetLabel(Rows[i].Score, QString::number(records_.Best(static_cast<int>(i) + 1).Score));
+  for (std::size_t i = 0; i < Rows.size(); ++i)
+    SetLabel(Rows[i].Name, QString::fromStdString(records_.Best(static_cast<int>(i) + 1).Name));
 }
 
 void TScoreForm::Show() {

@@ -3,6 +3,7 @@
 // all three. A secondary window that never blocks the game; closing it only hides it.
 
 #include <QWidget>
+#include <array>
 #include <functional>
 
 class QLabel;
@@ -27,15 +28,13 @@ class TScoreForm : public QWidget {
   // Sets the six record labels from the records in memory.
   void RefillLabels();
 
-  QLabel* EasyTitle = nullptr;
-  QLabel* NormalTitle = nullptr;
-  QLabel* HardTitle = nullptr;
-  QLabel* EasyScore = nullptr;
-  QLabel* NormalScore = nullptr;
-  QLabel* HardScore = nullptr;
-  QLabel* EasyName = nullptr;
-  QLabel* NormalName = nullptr;
-  QLabel* HardName = nullptr;
+  // One row per difficulty, easy first: its title, the record score, the holder's name.
+  struct Row {
+    QLabel* Title = nullptr;
+    QLabel* Score = nullptr;
+    QLabel* Name = nullptr;
+  };
+  std::array<Row, 3> Rows;
   QPushButton* ResetButton = nullptr;
   QPushButton* CloseButton = nullptr;
 

@@ -1,0 +1,28 @@
+#pragma once
+// What the score file's syntax and its atomic replace share: where bytes come from, and one
+// change to them.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace quenlow {
+
+// Where the bytes of a score file come from.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Up to `room` bytes into `buffer`: how many came, 0 at the end, -1 on a read error.
+  virtual long Read(char* buffer, std::size_t room) = 0;
+  // The size as last seen, so that a small file needs no big buffer.
+  virtual std::uint64_t Size() const = 0;
+};
+
+// One change to a file: the bytes [CutBegin, CutEnd) give way to `Text`.
+struct Edit {
+  std::uint64_t CutBegin = 0;
+  std::uint64_t CutEnd = 0;
+  std::string Text;
+};
+
+}  // namespace quenlow
