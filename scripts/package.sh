@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the release version: build/release/quenlow_2.3_<arch>.deb.
+# Builds the Debian package of the release version: build/release/quenlow_<version>_<arch>.deb.
+# The same commit gives the same package, byte for byte, wherever and whenever it is built.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
-"$top/scripts/ensure-packages.sh"
+"$top/scripts/ensure-packages.sh" play test
 cmake --preset release >/dev/null
 cmake --build --preset release --target quenlow quenlow_dist_files
 cd build/release

@@ -4,7 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
-"$top/scripts/ensure-packages.sh"
+"$top/scripts/ensure-packages.sh" play test
 for preset in release asan fuzz; do
   echo "=== $preset"
   cmake --preset "$preset" >/dev/null

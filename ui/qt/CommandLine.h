@@ -18,8 +18,11 @@ struct CommandLineAnswer {
 
 CommandLineAnswer ReadCommandLine(int argc, const char* const* argv);
 
-// "quenlow 2.3"
+// "quenlow 2.3.1"
 std::string VersionLine();
+// What --version prints: the version line, the copyright and the licence, as GNU programs
+// print them.
+std::string VersionText();
 // The line the program ends with when no display could be opened.
 std::string NoDisplayLine();
 
