@@ -24,23 +24,14 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 
 # The same commit gives the same package, byte for byte: every file and folder in it carries
-# the time of the last commit (the folders' modes are fixed at the top of the project).
-set(quenlow_epoch "$ENV{SOURCE_DATE_EPOCH}")
-if(quenlow_epoch STREQUAL "")
-  execute_process(COMMAND git log -1 --format=%ct
-                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                  OUTPUT_VARIABLE quenlow_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-                  RESULT_VARIABLE git_status ERROR_QUIET)
-  if(NOT git_status EQUAL 0)
-    set(quenlow_epoch "")
-  endif()
-endif()
+# the time of the last commit (the folders' modes are fixed at the top of the project, the
+# archive members' modes by the umask scripts/package.sh sets).
 # CPack reads the time from its environment while it packs, so the setting goes into the file
 # it runs first.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/PackageTime.cmake)
-if(quenlow_epoch MATCHES "^[0-9]+$")
+if(NOT QUENLOW_SOURCE_DATE_EPOCH STREQUAL "")
   file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE}
-       CONTENT "set(ENV{SOURCE_DATE_EPOCH} @quenlow_epoch@)\n" @ONLY)
+       CONTENT "set(ENV{SOURCE_DATE_EPOCH} @QUENLOW_SOURCE_DATE_EPOCH@)\n" @ONLY)
 else()
   file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE}
        CONTENT "# Not a git checkout and no SOURCE_DATE_EPOCH: the package takes the time it is made.\n")

@@ -2,6 +2,9 @@
 # Builds the Debian package of the release version: build/release/quenlow_<version>_<arch>.deb.
 # The same commit gives the same package, byte for byte, wherever and whenever it is built.
 set -euo pipefail
+# CPack gives the archive's members the modes of the files it writes: the same umask for every
+# builder keeps them the same.
+umask 022
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$top"
 "$top/scripts/ensure-packages.sh" play test
