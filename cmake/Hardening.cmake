@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The hardening Debian gives every package it builds (`dpkg-buildflags` with hardening=+all),
 # for every build but the sanitizer and fuzzing ones, which bring their own instrumentation:
 # the strong stack protector, fortified functions, full RELRO with immediate binding, a

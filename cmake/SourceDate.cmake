@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The time a build stamps into what it makes (the embedded pictures, the package's files):
 # SOURCE_DATE_EPOCH when the builder gives it, else the time of the last commit, so that two
 # builds of one commit give the same bytes. Empty outside a git checkout: the build then

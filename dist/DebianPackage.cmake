@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `cpack --config build/release/CPackConfig.cmake` (see the README).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quenlow)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rules engine: one game object owns the state of the rules and the board, and every rule
 // works on them. Rules answer with values (a link, a pair); nothing is left behind for a later

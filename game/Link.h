@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the link finder answers: the path that joins two tiles, by its shape and corners.
 

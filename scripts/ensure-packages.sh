@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages of the named lists (play, test: scripts/<name>-packages.txt)
 # that are not installed yet. Quiet and quick when everything is there; uses sudo when not
 # run as root.

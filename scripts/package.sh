@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package of the release version: build/release/quenlow_<version>_<arch>.deb.
 # The same commit gives the same package, byte for byte, wherever and whenever it is built.
 set -euo pipefail

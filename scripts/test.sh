@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds and runs every test: the release build, the address + undefined-behaviour
 # sanitizer build, and a short fuzzing run of the score-file reader.
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every file of the checkout says under which licence it may be copied: `reuse lint` (Debian's
 # reuse) on the whole tree, with the build folders left out as git leaves them out.
 #

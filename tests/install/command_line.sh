@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command line of the real program, with no display anywhere: the help, the version and
 # the mistakes are answered without one, and a game that cannot open a display says so in one
 # line and ends with status 1 instead of aborting.

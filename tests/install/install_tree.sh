@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` into a temporary DESTDIR: exactly the expected files, a desktop entry and
 # AppStream data that the desktop's own validators take without a warning, a readable manual
 # page, and the icons at the sizes their folders promise.

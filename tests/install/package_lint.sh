@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package built from the release build: its control fields, the same files as
 # `cmake --install`, and no error and no warning from lintian.
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The package of one commit, built twice from two fresh clones in folders of different names,
 # at two different times, under the umasks 022 and 002, without the compiler cache: the two
 # .deb files must be the same, byte for byte. Where they are not, says where (with diffoscope

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the scripts that run the real game on a virtual X server (and by the Wayland one,
 # for its session); sourced, not run.
 #

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's command line, read before the toolkit starts, so that the help, the version and a
 // mistake are answered without a display. The toolkit's own options (-platform, -display,
