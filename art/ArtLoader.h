@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's pictures, embedded in the program as a Qt resource. Every function may be called
 // at any time: the first call registers the resource, and each picture is read once.

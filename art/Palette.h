@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The 16 colours every picture of the game is drawn in. The order is part of the game: marks
 // on the board work on the indices, and inverting a pixel turns index i into 15 - i, which

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of the whole-program figures: the least a Qt 6 Widgets program of the game's
 // shape can be, a fixed 640 x 550 window with a menu bar of one menu. QUENLOW_BARE_MENU
 // retitles the menu (UTF-8): a Chinese title shows what the Chinese font alone costs.

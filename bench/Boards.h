@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Boards the benchmarks run on. Every board is built from a fixed seed, so two runs (and the
 // two scans of one run) measure the same work.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules engine under the stopwatch: the link finder, the pair scan against the plain
 // double loop, stage shifting and dealing. Each scan case shows the double loop's time over
 // ours as the counter literal_over_ours, from the times of this same run.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board picture and the window under the stopwatch: drawing the board and the marks,
 // handing the picture to Qt, and one press that picks a tile in the real main window, from
 // the mouse event to the end of the paint that shows it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A reporter that shows every run as the chosen output format does, and adds to each run of
 // a benchmark named ".../<fast>" the counter "<slow>_over_<fast>": the CPU time of the run

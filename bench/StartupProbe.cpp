@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports, from the X server's own events, how long it took until a
 // top-level window of the given title was mapped (viewable: no window manager runs under the
 // virtual server, so mapping is showing), then its resident memory two seconds after start.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Inputs a second of the in-memory score-file syntax fuzzer, this checkout's beside another
 # commit's, measured in the same run: each binary takes turns running the same number of
 # inputs from the same seed over a fresh copy of the committed corpus.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whole-program figures of the game on a virtual X server, side by side with a bare Qt window
 # of the same size with one menu, measured in the same run:
 #   - start-up until the window is mapped (viewable), and resident memory 2 s after start,

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `cpack --config build/release/CPackConfig.cmake` (see the README).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quenlow)
@@ -22,4 +26,18 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-wqy-microhei, fonts-de
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
+
+# The same commit gives the same package, byte for byte: every file and folder in it carries
+# the time of the last commit (the folders' modes are fixed at the top of the project, the
+# archive members' modes by the umask scripts/package.sh sets).
+# CPack reads the time from its environment while it packs, so the setting goes into the file
+# it runs first.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/PackageTime.cmake)
+if(NOT QUENLOW_SOURCE_DATE_EPOCH STREQUAL "")
+  file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE}
+       CONTENT "set(ENV{SOURCE_DATE_EPOCH} @QUENLOW_SOURCE_DATE_EPOCH@)\n" @ONLY)
+else()
+  file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE}
+       CONTENT "# Not a git checkout and no SOURCE_DATE_EPOCH: the package takes the time it is made.\n")
+endif()
 include(CPack)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The board: a grid of tile kinds with the playing field in it and an empty ring around the
 // field, and the cells that name its places. Every rule reads the board through At.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A game under way: the state of the rules and the board, and the moves that change them
 // (start, deal, take a pair, shift, next stage, shuffle). The rules themselves (the link

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The state of the rules: the difficulty and what it plays with, the stage, the score and the
 // tiles still on the board. Nothing here knows about pixels or the player's pick.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The link finder: can two tiles of one kind be joined by at most three straight segments
 // through empty cells (the ring around the field included), and along which path.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A file replaced whole: the new content goes to a temporary file in the same folder, is
 // flushed to disk and renamed over the old file, which keeps its permissions. A crash leaves

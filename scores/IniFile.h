@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An INI file read and written in place, line by line, the way the Windows
 // private-profile functions do it. Nothing is cached: every call goes to the file. The rules

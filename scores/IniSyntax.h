@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The syntax of the score file, apart from any file: lines are scanned from a byte source, so
 // that the same rules read a file on disk or bytes in memory.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How the score file compares and trims its text: blanks are spaces and tabs, names match
 // without regard to ASCII case (the bytes of double-byte characters compare as they are), and

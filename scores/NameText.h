@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Record-holder names are UTF-8 text everywhere in the game and GB18030 bytes in the score
 // file; they change form only here, as the records are read and saved. GB18030 is byte for

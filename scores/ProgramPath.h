@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Real paths on this system: where the running program lies, and what a symbolic link names.
 // The score file lies beside the program, and a score file reached through a link is saved

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The best score of each difficulty and the name of its holder, kept in a score file whose
 // place the records are given when they are made: beside a portable program, in the player's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the records of this copy of the game live. A copy that was installed (by the Debian
 // package or `cmake --install`) finds the install mark, a file the install puts into the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The system calls a save makes, each behind a virtual function, so that a test can make any
 // one of them fail as a full disk or a failing disk would, or stop a save at a chosen moment.

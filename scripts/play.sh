@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Builds the release version of the game and starts it.
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the release version of the game alone (no tests, no benchmarks) and starts it.
+# Installs only what building and playing need (scripts/play-packages.txt).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/ensure-packages.sh"
-cmake --preset release -S "$top" >/dev/null
-cmake --build --preset release --target quenlow
-exec "$top/build/release/ui/qt/quenlow" "$@"
+cd "$top"
+"$top/scripts/ensure-packages.sh" play
+cmake --preset play >/dev/null
+cmake --build --preset play --target quenlow
+exec "$top/build/play/ui/qt/quenlow" "$@"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the game and writes it into the art folder:
 //
 //   quenlow_artgen [--font FILE] [--sheet FILE.png] ART_DIR

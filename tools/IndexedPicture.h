@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture of 4-bit palette indices and the two file formats the game ships it in. The
 // encoders are our own so that the bytes depend on nothing but the pixels.

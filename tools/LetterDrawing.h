@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The lettered pictures: the 26 tiles and the pause picture. Letters come from the outlines of
 // a sans-serif font file; each is scaled into the size the picture asks for, rasterised at a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the board shows over the tiles, as a value: the marks toggled on each cell since the
 // board was last drawn, the link on show with the letters it joins, and the keyboard cursor.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The retained 640 x 550 board picture: one palette index (0..15) a pixel, drawn on
 // through a pen and a brush the way the game's raster operations need.

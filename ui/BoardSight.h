@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What assistive technology is told of the board: the field of the game on show cell by cell,
 // the pending pick and the keyboard cursor. It is read from the game and the play flow and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The flow of play: starting games, picking and removing pairs, the time bar, stage
 // clears, the shuffle question, time-up and new records, and the menu commands.

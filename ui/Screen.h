@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Everything the play flow needs from the window toolkit. The Qt main window implements
 // it; the tests drive the flow through a scripted fake. The texts are the catalogue's, which

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every text the player reads, in one catalogue. The game's own language is Chinese: each
 // phrase holds its Chinese wording (UTF-8), character for character what the game has always

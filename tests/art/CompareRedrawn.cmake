@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the picture generator into WORK_DIR and compares every file with its twin in ART_DIR.
 # Arguments: GENERATOR, FONT, ART_DIR, WORK_DIR.
 if(NOT EXISTS "${FONT}")

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pause picture: the word "Pause" in yellow on black, each letter in its own box, at every
 // scale the artwork is drawn at (where every pixel of the 1 x picture is s x s pixels).
 

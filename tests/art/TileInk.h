@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Measuring a letter tile by its ink: every pixel inside the frame that is not white. The
 // frame is one pixel of the 1 x tile, `scale` pixels of a tile drawn at a larger scale.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The letter tiles, judged by their pixels as the board will show them, at every scale the
 // artwork is drawn at. Measurements are those of the 1 x tile, taken `scale` times.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon tests build pixmaps, which need an application object; these tests never need a
 // screen, so they run offscreen even where no display is set (test discovery included).
 #include <gtest/gtest.h>

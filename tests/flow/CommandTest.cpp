@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu commands: automatic removal, hint, shuffle, pause, and the plain ones.
 
 #include "tests/flow/FlowFixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The play flow wired to the real engine, the real board drawing (with plain one-colour
 // tile pictures), records on a score file in a fresh folder, and a scripted screen that

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keyboard play: the cursor over the field, and Space, Return and Escape on the board,
 // which take the same road as a mouse press.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture drawn again from the board and the flow's look is the picture as it stands,
 // at every moment of play and at every scale.
 

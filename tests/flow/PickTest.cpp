@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Presses on the board: which pixels count, picking and un-picking, and the removal of
 // the player's pair with everything that follows it.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long random sessions: presses, menu commands and ticks in random order, boxes answered
 // at random with ticks (and stray presses) inside them, and a score file that now and
 // then refuses writes. What must hold between events is checked after every one.

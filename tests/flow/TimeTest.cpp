@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time bar: ticks and their colours, time-up with the record check and the name
 // entry, saving the record, and ticks that run inside modal boxes.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What both score-file fuzzers share: the sections and keys they read after every input (the
 // game's own, other spellings of them, an empty name and one with a blank inside), how two

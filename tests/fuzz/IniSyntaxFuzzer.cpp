@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the score-file syntax in memory, with no file system in the way,
 // and aborts when a planned write, applied to the bytes, does not read back as written or
 // changes another value, or when a value read as a record holder's name would read as another

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the score-file reader as a file, then writes into that file, and
 // aborts when a written value does not read back, when another value changes, or when the
 // write touched more of the file than the one line it aimed at.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scan for the first removable pair, and the board part of the shuffle.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command line of the real program, with no display anywhere: the help, the version and
 # the mistakes are answered without one, and a game that cannot open a display says so in one
 # line and ends with status 1 instead of aborting.
@@ -43,9 +48,9 @@ while IFS='|' read -r args status out err; do
 done <<'CASES'
 --help|0|USAGE|-
 -h|0|USAGE|-
---version|0|quenlow 2.3|-
--v|0|quenlow 2.3|-
---version --frobnicate|0|quenlow 2.3|-
+--version|0|quenlow 2.3.1|-
+-v|0|quenlow 2.3.1|-
+--version --frobnicate|0|quenlow 2.3.1|-
 --frobnicate|2|-|quenlow: unknown option --frobnicate
 -x|2|-|quenlow: unknown option -x
 level3|2|-|quenlow: unexpected argument level3
@@ -54,6 +59,15 @@ level3|2|-|quenlow: unexpected argument level3
 -platform xcb|1|-|NODISPLAY
 --style=fusion|1|-|NODISPLAY
 CASES
+
+# The licence in one line, as GNU programs give it, after the version and the copyright.
+run --version
+licence="License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>."
+if [[ $(sed -n 3p "$work/out") != "$licence" ]] || ! grep -q '^Copyright (C) ' "$work/out"; then
+  echo "FAIL: quenlow --version does not name the licence as GNU programs do:" >&2
+  cat "$work/out" >&2
+  failures=$((failures + 1))
+fi
 
 # Without a display the toolkit's own complaints stay back: one line is all the player sees.
 run

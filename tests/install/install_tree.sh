@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` into a temporary DESTDIR: exactly the expected files, a desktop entry and
 # AppStream data that the desktop's own validators take without a warning, a readable manual
 # page, and the icons at the sizes their folders promise.
@@ -46,9 +51,20 @@ for line in "Name=Quenlow" "Exec=quenlow" "Icon=$id" "Categories=Game;LogicGame;
 done
 grep -q '^Comment\[zh_CN\]=' "$entry" || fail "the entry has no Chinese comment"
 
-report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" 2>&1) ||
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
   fail "appstreamcli refused the metadata: $report"
 if grep -E '^[EW]:' <<<"$report"; then fail "appstreamcli warns about the metadata"; fi
+# What a software centre shows beside the validator's view: the licence, the developer, the
+# controls the game takes, and notes for the version the program reports.
+version=$("$root/usr/games/quenlow" --version | head -1)
+for line in "<project_license>GPL-3.0-or-later</project_license>" "<developer_name>" \
+            "<control>pointing</control>" "<control>keyboard</control>" "<control>touch</control>" \
+            "<release version=\"${version#quenlow }\" "; do
+  grep -qF "$line" "$metainfo" || fail "the AppStream data lack $line"
+done
+grep -A1 "<release version=\"${version#quenlow }\"" "$metainfo" | grep -q '<description>' ||
+  fail "the AppStream data have no notes for $version"
 
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/quenlow.6.gz" 2>&1 >"$work/man.txt")
 [[ -z $warnings ]] || fail "the manual page has mistakes: $warnings"

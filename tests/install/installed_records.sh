@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed game keeps each player's records in the player's data folder. The program is
 # installed into a temporary DESTDIR and played on a virtual X server with a temporary HOME:
 # an easy game scores one pair and runs out of time, and the player types a name.

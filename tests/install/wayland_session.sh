@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game as a native Wayland client, under Weston's headless compositor: it comes up with
 # the desktop entry's id as its app id, the compositor shows a frame with the black board,
 # and on SIGTERM (what a session sends when it ends) it closes and leaves with status 0.

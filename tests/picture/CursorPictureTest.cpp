@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard cursor on the board drawn with the real artwork: an aqua frame two game pixels
 // wide just inside its cell, over the tile and its marks, under a link, at every scale; and a
 // colour that no tile, mark or link can make, so that it is never mistaken for anything else.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole board as the player sees it, compared with a reference picture a person has looked
 // at, at 1 x and as a screen at 200 % gets it. QUENLOW_UPDATE_GOLDEN=1 writes the references
 // anew; on a mismatch the test writes what it drew and a picture of the differences into the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A game, a board picture and tile pictures for the drawing tests. The tile pictures are
 // synthetic: every pixel depends on the kind and on its place, so a tile copied to the wrong

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt side of the board picture: the image the window paints, and the artwork's tiles
 // turned into palette indices.
 

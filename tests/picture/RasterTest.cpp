@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The raster operations against a plain pixel-by-pixel model of them, on rectangles and lines
 // of every mode, pen width and brush, placed across the picture's edges: the drawing paints
 // whole runs of a row at once, and a run that starts, ends or overlaps wrongly shows here.

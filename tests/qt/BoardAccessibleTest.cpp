@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board, the labels and the time bar as assistive technology reads them, with Qt's
 // accessibility switched on in the process and its events caught on their way to the bridge.
 

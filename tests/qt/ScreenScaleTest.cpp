@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window moved between a screen at 100 % and one at 200 %: the board picture is drawn
 // anew at the scale of the screen it is on, with the tiles of that scale and the pick that is
 // pending. Runs on the offscreen platform with two screens (two-screens.json).

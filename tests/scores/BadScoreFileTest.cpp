@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Score files that no game wrote: garbage, NUL bytes, bytes that are no GBK, a huge file, one
 // huge line. Loading never fails, and a later save still keeps every other byte.
 

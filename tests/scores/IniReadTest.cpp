@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading values the way the Windows profile functions do: matching, trimming, quotes,
 // comments, line ends, the byte-order mark, the read buffer, and integer conversion.
 

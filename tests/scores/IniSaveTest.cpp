@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How a save reaches the disk: refused writes fail with the path and change nothing, the file
 // keeps its permissions, and a crash before the new file is in place leaves the old one whole.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing values in place: the one line that changes, where new keys and sections go, and
 // that every other byte of the file stays as it was.
 

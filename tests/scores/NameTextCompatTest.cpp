@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every score file of the game was written, and every name in one read, through the toolkit's
 // GB18030 converter, until the names became UTF-8 text at the file. The names must still be
 // written to the same bytes and read to the same text, bad bytes included, or a record holder

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Record holders' names between the game's UTF-8 text and the score file's bytes: code page 936
 // for its own characters, nothing lost for the others, bad bytes read as U+FFFD.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A save under each failure the system can give it, and the temporary files that saves killed
 // halfway leave behind.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Setting up boards and positions for tests and benchmarks: boards are built directly, and a
 // game is taken up at the position a test needs.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The stand-ins for the game's random source that tests use, each with its own name and its
 // own behaviour. SeededRandom.h holds the seeded source the benchmarks share.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The system calls of a save, one kind of which fails the way a full or failing disk makes it
 // fail. Each failure is counted, so that a test can tell that its fault really fired.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The link search and the pair scan written out step by step as the rules state them, with
 // none of the engine's shortcuts: the yardstick the engine's own FindLink and pair scan are

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reads the real program over the desktop's accessibility bus, as a screen reader does, on a
 # virtual X server with a D-Bus session of its own: the board is a table whose cells name the
 # letters that the picture shows; an arrow key focuses the cursor's cell and Space selects the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the real program on a virtual X server with the keyboard alone, at 100 % and as a
 # screen at 200 % shows it (QT_SCALE_FACTOR): after F2 the board has the keys without a click;
 # Space, Return and Escape before any arrow change no pixel and show no cursor; the first arrow

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the real program on a virtual X server: the window comes up titled "Quenlow" over a
 # black board; F2 deals an easy board whose tiles show at the easy field's pixels; two equal
 # tiles on the edge of the field are clicked away; F9 shows the pause picture; Alt+X closes

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the game's windows over the desktop's accessibility bus (AT-SPI), as a screen reader
 does. One question a run, answered on standard output:
 

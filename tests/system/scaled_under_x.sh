@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the real program on a virtual X server as a screen at 200 % and at 150 % shows it
 # (QT_SCALE_FACTOR): the window is 640 x 550 times the factor below its menu; after F2 the
 # letters hold detail finer than the blocks an enlarged 1 x board would show, every border

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under a window manager (openbox) on a virtual X server, read back through
 # the window properties and geometry that the window manager sees:
 #   - the main window's frame stands at (300, 138);

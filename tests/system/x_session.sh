@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the scripts that run the real game on a virtual X server (and by the Wayland one,
 # for its session); sourced, not run.
 #
@@ -55,6 +59,10 @@ prepare_session() {
   for tool; do command -v "$tool" >/dev/null || skip_test "$tool is not installed"; done
   work=$(mktemp -d)
   trap end_session EXIT
+  # The game in its own language whatever the tester's desktop speaks: the pictures and texts
+  # these tests compare with are the Chinese ones.
+  export LC_ALL=C.UTF-8
+  unset LANGUAGE
 }
 
 at_exit() { exit_steps+=("$1"); }

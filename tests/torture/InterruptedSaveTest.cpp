@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A process that saves records in a loop is killed outright at random moments, over and over.
 // Whatever the moment, the score file must hold one of the contents that a whole number of
 // writes produces: never nothing, never a file cut short, never two versions spliced together.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves records into the score file given on the command line, one after another, through the
 // game's own record code, until it is killed. The records follow SaveSequence.h.
 

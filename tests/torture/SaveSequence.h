@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The records that the save-loop helper stores, one after another, and the score file it
 // starts from. The interrupted-save test builds every content the file may legally hold from

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the real game on an X display with a seeded random stream of input: presses on tiles,
 // on the margins, beside the window and on the leaderboard, function keys F2 to F9, pauses and
 // resumes, and an answer to every modal box that opens. It ends by quitting through the menu.

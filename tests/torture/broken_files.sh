@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game started on broken score files: a binary file, an empty one, one of 50 MB, a
 # folder in place of the file, a file it may not read, bytes that are no GBK in a name, a score
 # "abc", a name of 3000 bytes. For each the window comes up, the leaderboard opens from the

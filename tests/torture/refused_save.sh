@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A record the system refuses to store: the score file has no write permission. The real game
 # plays an easy game that scores one pair and runs out of time; the player types a name; the
 # error box then shows exactly "Unable to write to <path>." (compared pixel for pixel with the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A click storm on the real game: the program (best the sanitizer build) runs on a virtual X
 # server while storm_driver sends it random presses, function keys, pauses and answers to
 # every box for the given time, then quits through the menu. It passes when the game never

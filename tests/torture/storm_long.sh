@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The long click storm, run by hand: the sanitizer build of the game under storm.sh for an
 # hour (or the seconds given), with a fresh seed that is printed first.
 #

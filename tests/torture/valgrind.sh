@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Memcheck on a short scripted game of the real program (a build without the sanitizers): an
 # easy game that scores a pair, a hint, a shuffle, a pause, a time-up with a new record and its
 # name, the leaderboard, a normal game, and Alt+X. It passes when memcheck finds no invalid

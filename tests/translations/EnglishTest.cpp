@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The English catalogue as the program loads it, checked over the whole catalogue at run time
 // (so that a text the translation tools never saw still fails), and the English texts in the
 // real windows: each fits its control with the game's fonts, and none is left in Chinese. The

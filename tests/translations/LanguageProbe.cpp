@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the language the game would speak in this process's environment, then the language of
 // its command line: "zh" or "en" each, e.g. "en zh".
 

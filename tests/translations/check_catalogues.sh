@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The committed translations against their sources: each .ts file holds every text of the code
 # (lupdate finds nothing new or gone), every text is finished, and the committed .qm is exactly
 # what lrelease makes of the .ts file.

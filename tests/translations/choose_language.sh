@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The language the game speaks, decided from the real environment of a fresh process: each case
 # starts the probe with nothing but the variables it names.
 #

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The board and the time bar as assistive technology sees them. The board view is a table of
 // the field's rows and columns whose cells are named by their letters; the pending pick is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The game's modal boxes: the plain message, the yes/no question, the name entry and the
 // error box. Each is built by a Make… function (so that its look can be checked without

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A session that ends (or `kill`) asks the game to stop with SIGTERM. Outside a modal box the
 // game then closes its window as Alt+X does and leaves with status 0; while a box waits for an

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/qt/CommandLine.h"
 
 #include <array>
@@ -57,6 +61,15 @@ std::string VersionLine() {
   return std::string("quenlow ") + QUENLOW_VERSION;
 }
 
+std::string VersionText() {
+  return VersionLine() +
+         "\n"
+         "Copyright (C) 2026 The Quenlow developers\n"
+         "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
 std::string NoDisplayLine(const Translate& translate) {
   return "quenlow: " + translate(texts::kNoDisplay);
 }
@@ -65,7 +78,7 @@ CommandLineAnswer ReadCommandLine(int argc, const char* const* argv, const Trans
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "-h" || arg == "--help") return {true, 0, translate(texts::kUsage), {}};
-    if (arg == "-v" || arg == "--version") return {true, 0, VersionLine() + "\n", {}};
+    if (arg == "-v" || arg == "--version") return {true, 0, VersionText(), {}};
     bool valueAttached = false;
     if (const ToolkitOption* option = FindToolkitOption(arg, valueAttached)) {
       if (option->takesValue && !valueAttached) {

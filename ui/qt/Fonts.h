@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The faces the windows ask for. The game was laid out for Arial and Verdana; where those are
 // missing the free look-alikes take their place, and the Chinese texts come from a face that

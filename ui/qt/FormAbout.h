@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The about window: icon, name, version, the home page and e-mail links and the rules.
 // Made anew for every opening, so the links always start in their unvisited colour.

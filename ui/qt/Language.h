@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which language the game speaks, read from the environment the way the desktop's own
 // programs read it (GNU gettext's rule), not the way Qt does: the locale of messages is

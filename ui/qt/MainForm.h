@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: the board, the time bar, the two labels, the menu and the timer. It owns
 // the game and hands every event to the play flow; the flow reaches back through Screen.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The look of a checkable menu item: a bare check mark while it is checked and nothing beside
 // its caption otherwise, where the desktop style would draw an empty check box.

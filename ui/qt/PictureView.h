@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Widgets that show a 640 x 550 picture over their whole area. The picture may be drawn at a
 // whole scale (1280 x 1100 for a screen at 200 %): where the screen's pixel ratio is that

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The leaderboard: the record score and holder of each difficulty, and the button that wipes
 // all three. A secondary window that never blocks the game; closing it only hides it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The time bar: a horizontal bar from 0 to 100 on a white ground inside a single border,
 // with the percentage in its middle drawn in the inverse of whatever lies beneath it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the catalogue's texts reach the widgets: the catalogue of the player's language,
 // loaded once and handed to Qt, and the lookups every window makes through it. With no

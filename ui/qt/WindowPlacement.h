@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quenlow developers <quenlow@example.org>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the game's windows stand on the desktop, counting the frame that the window manager
 // draws round them. The frame is asked of the window manager before a window is mapped, so a
