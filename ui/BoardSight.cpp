@@ -39,7 +39,8 @@ SightChanges CompareSights(const BoardSight& before, const BoardSight& after) {
   for (int y = 1; y <= after.Rows; ++y) {
     for (int x = 1; x <= after.Cols; ++x) {
       const Cell cell{x, y};
-      if (!changes.Reshaped && CellName(before, cell, inChinese) != CellName(after, cell, inChinese))
+      if (!changes.Reshaped &&
+          CellName(before, cell, inChinese) != CellName(after, cell, inChinese))
         changes.Renamed.push_back(cell);
       if ((before.Pick == cell) != (after.Pick == cell)) changes.Selected.push_back(cell);
     }

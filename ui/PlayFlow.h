@@ -87,12 +87,12 @@ class PlayFlow {
  private:
   // The two ways a pair leaves the board.
   struct RemovalKind {
-    Mark mark;              // how the pair is shown while it goes
-    bool marksBothCells;    // else only From: the player's pick (To) is marked already
-    bool playersPace;       // the preset's pause, time bonus and points, and the score label
-    int pauseMs;            // otherwise this pause
-    int timeBonus;          // and this much time, and no points
-    bool asksToShuffle;     // a board left without a pair brings up the shuffle question
+    Mark mark;            // how the pair is shown while it goes
+    bool marksBothCells;  // else only From: the player's pick (To) is marked already
+    bool playersPace;     // the preset's pause, time bonus and points, and the score label
+    int pauseMs;          // otherwise this pause
+    int timeBonus;        // and this much time, and no points
+    bool asksToShuffle;   // a board left without a pair brings up the shuffle question
   };
   static constexpr RemovalKind kByPlayer{Mark::Pick, false, true, 0, 0, true};
   static constexpr RemovalKind kAutomatic{Mark::Hint, true, false, 200, 1, false};

@@ -389,7 +389,8 @@ TEST_F(MainFormTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
   ModalAnswers answers([&](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
   TickTimer()->setInterval(1);
   TScoreForm& board = *Leaderboard();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return board.Rows[0].Score->text() == QStringLiteral("350"); }));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return board.Rows[0].Score->text() == QStringLiteral("350"); }));
   board.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
   board.ResetButton->setFocus();

@@ -77,7 +77,7 @@ struct MenuItem {
   Place place;
   const char* name;
   Phrase caption;  // empty for a separator
-  int key;              // 0 for none
+  int key;         // 0 for none
   void (*command)(PlayFlow&);
 };
 const MenuItem kMenuItems[] = {
@@ -226,7 +226,8 @@ void TMainForm::CreateControls() {
     scoreLabel_->setPalette(colours);
   }
   scoreLabel_->move(552, 8);
-  scoreLabel_->setAccessibleName(Shown(Text(texts::kScoreName, {scoreLabel_->text().toStdString()})));
+  scoreLabel_->setAccessibleName(
+      Shown(Text(texts::kScoreName, {scoreLabel_->text().toStdString()})));
   // Hidden until a game starts, and sized to its text whenever the text is set: measuring it
   // now would load its bold italic face while the window opens.
   scoreLabel_->hide();
