@@ -19,3 +19,23 @@ endif()
 if(NOT QUENLOW_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
   set(QUENLOW_SOURCE_DATE_EPOCH "")
 endif()
+
+# Embeds the files a .qrc lists into the program as a Qt resource named `name`, and sets
+# `out_var` to the generated source. The resource compiler stamps every file with its time,
+# which is the time of the checkout: it is given the build's fixed time instead, so that two
+# checkouts of one commit give the same program.
+function(quenlow_stamped_resource name qrc out_var)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "DEPENDS")
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
+  set(rcc_time)
+  if(NOT QUENLOW_SOURCE_DATE_EPOCH STREQUAL "")
+    set(rcc_time QT_RCC_SOURCE_DATE_OVERRIDE=${QUENLOW_SOURCE_DATE_EPOCH})
+  endif()
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E env ${rcc_time}
+            $<TARGET_FILE:Qt6::rcc> --name ${name} --output ${output}
+            ${CMAKE_CURRENT_SOURCE_DIR}/${qrc}
+    DEPENDS ${qrc} ${arg_DEPENDS} Qt6::rcc
+    VERBATIM)
+  set(${out_var} ${output} PARENT_SCOPE)
+endfunction()
