@@ -17,9 +17,10 @@ struct Step {
 };
 
 // One fill step at a cell of the field, taking a tile from the side `from`: from the next
-// cell, or, on a second step, from the one after it.
+// cell, or, on a second step, from the one after it. The passes visit only cells of the
+// field (ClampPass), so `at` is read as stored.
 void FillStep(Board& board, Cell at, Step from, bool secondStep) {
-  if (!board.InField(at) || board.At(at) != 0) return;
+  if (board(at.X, at.Y) != 0) return;
   // At answers empty beyond the ring, so nothing is ever pulled in from a cell that takes no
   // part in this game, whatever an earlier, bigger game left there.
   const Cell next{at.X + from.DX, at.Y + from.DY};
