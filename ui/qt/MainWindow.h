@@ -29,19 +29,19 @@ namespace quenlow {
 class BoardView;
 class PictureView;
 class TimeGauge;
-class TScoreForm;
+class LeaderboardWindow;
 
-class TMainForm : public QMainWindow, public Screen {
+class MainWindow : public QMainWindow, public Screen {
   Q_OBJECT
 
  public:
   // The game keeps its records in score.ini beside the program, or, once installed, in the
   // player's data folder.
-  TMainForm();
-  explicit TMainForm(const RecordsLocation& location);
+  MainWindow();
+  explicit MainWindow(const RecordsLocation& location);
   // The same with the records in another file (tests use a temporary one).
-  explicit TMainForm(std::string scoreFilePath);
-  ~TMainForm() override;
+  explicit MainWindow(std::string scoreFilePath);
+  ~MainWindow() override;
 
   PlayFlow& Flow() {
     LoadTiles();
@@ -120,7 +120,7 @@ class TMainForm : public QMainWindow, public Screen {
   QLabel* scoreLabel_ = nullptr;
   QTimer* tickTimer_ = nullptr;
   QAction* pauseCommand_ = nullptr;
-  TScoreForm* leaderboard_ = nullptr;
+  LeaderboardWindow* leaderboard_ = nullptr;
 };
 
 }  // namespace quenlow
