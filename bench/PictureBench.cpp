@@ -45,7 +45,7 @@ int ScreenScale() {
 struct DrawnBoard {
   SeededRandom random{3};
   Game game = DealtHardBoard(random);
-  TilePictures tiles = LoadTilePictures(ScreenScale());
+  TileSet tiles{LoadTilePictures};
   BoardPicture picture{ScreenScale()};
   BoardDrawing drawing{game, picture, tiles};
   DrawnBoard() { drawing.DrawBoard(); }

@@ -23,15 +23,15 @@
 
 #include "game/Game.h"
 #include "scores/Records.h"
-#include "ui/BoardDrawing.h"
-#include "ui/BoardPicture.h"
-#include "ui/PlayFlow.h"
-#include "ui/Screen.h"
 #include "tests/support/BoardSetup.h"
 #include "tests/support/FakeRandom.h"
 #include "tests/support/FaultySaveCalls.h"
 #include "tests/support/Printing.h"
 #include "tests/support/TempFolder.h"
+#include "ui/BoardDrawing.h"
+#include "ui/BoardPicture.h"
+#include "ui/PlayFlow.h"
+#include "ui/Screen.h"
 
 namespace quenlow::testing {
 
@@ -328,7 +328,7 @@ class FlowTest : public ::testing::Test {
   FaultySaveCalls saveCalls;  // no fault until a test asks for one
   Records records{RecordsLocation{scorePath}, &saveCalls};
   BoardPicture picture;
-  TilePictures tiles = PlainTiles();
+  TileSet tiles{[](int) { return PlainTiles(); }};
   BoardDrawing drawing{game, picture, tiles};
   FakeScreen screen;
   PlayFlow flow{game, records, drawing, screen};

@@ -123,7 +123,7 @@ class BoardAccessibleTest : public ::testing::Test {
     flow.StartGame(Difficulty::Easy);
     Position position{Difficulty::Easy, stage, 0, Board::EmptyField(12, 7)};
     testing::LayRows(position.Board, rows);
-    mainWindow_->GetGame() = Game(chance_, position);
+    mainWindow_->Game() = Game(chance_, position);
     // A press on the margin changes nothing, but the window tells of the board as it is now.
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(1, 1));
     events_.clear();

@@ -16,10 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "tests/qt/ModalAnswers.h"
 #include "tests/support/BoardSetup.h"
+#include "ui/qt/ArtTiles.h"
 #include "ui/qt/Boxes.h"
 #include "ui/qt/LeaderboardWindow.h"
 #include "ui/qt/MainWindow.h"
@@ -85,7 +88,7 @@ TEST_F(MainWindowTest, WindowAtStartUp) {
   EXPECT_FALSE(Leaderboard()->isVisible());
   // Without a score file the records are empty and no file is made.
   EXPECT_FALSE(QFile::exists(scoreFile_));
-  EXPECT_EQ(mainWindow.GetRecords().Best(1).Score, 0);
+  EXPECT_EQ(mainWindow.Records().Best(1).Score, 0);
 
   struct Case {
     QWidget* control;
@@ -280,7 +283,7 @@ TEST_F(MainWindowTest, FunctionKeysWorkFromTheLeaderboardButNotInsideABox) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Leaderboard()));
   QTest::keyClick(Leaderboard(), Qt::Key_F3);
   EXPECT_EQ(LevelLabel()->text(), QStringLiteral("第1关：不变化"));
-  EXPECT_EQ(mainWindow.GetGame().State().Difficulty, Difficulty::Normal);
+  EXPECT_EQ(mainWindow.Game().State().Difficulty, Difficulty::Normal);
 }
 
 TEST_F(MainWindowTest, PickedTileShowsInvertedOnTheBoard) {
@@ -292,6 +295,27 @@ TEST_F(MainWindowTest, PickedTileShowsInvertedOnTheBoard) {
   EXPECT_EQ(mainWindow.Flow().CurrentPick().Count, 1);
   EXPECT_EQ(Board().pixelColor(82, 102), QColor(Qt::black));
   EXPECT_EQ(BoardWidget()->ShownVersion(), mainWindow.Picture().Version());
+}
+
+// Every way into the flow draws with the artwork's tiles, the accessor that tests and tools
+// use included: none has to load them first, and none leaves black cells.
+TEST_F(MainWindowTest, AGameStartedStraightThroughTheFlowShowsItsTiles) {
+  MainWindow& mainWindow = *mainWindow_;
+  mainWindow.Flow().NewGameCommand(Difficulty::Easy);
+  TickTimer()->stop();
+  BoardPicture expected(mainWindow.Picture().Scale());
+  TileSet tiles(LoadTilePictures);
+  BoardDrawing(mainWindow.Game(), expected, tiles).DrawBoard();
+  const auto pixels = [](const BoardPicture& p) {
+    return std::vector<std::uint8_t>(p.Bits(), p.Bits() + p.Width() * p.Height());
+  };
+  EXPECT_EQ(pixels(mainWindow.Picture()), pixels(expected));
+  // Not two black pictures alike: cell (1, 1) shows a tile.
+  int lit = 0;
+  for (int y = 100; y < 150; ++y) {
+    for (int x = 80; x < 120; ++x) lit += mainWindow.Picture().Pixel(x, y) != kBlack;
+  }
+  EXPECT_GT(lit, 0);
 }
 
 TEST_F(MainWindowTest, TimeBarFallsWhileABoxIsOpen) {
@@ -318,7 +342,7 @@ TEST_F(MainWindowTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt)
   ASSERT_TRUE(board.isVisible());
   EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("0"));
 
-  Game& game = mainWindow.GetGame();
+  Game& game = mainWindow.Game();
   Position scored = testing::PositionOf(game);
   scored.Score = 350;
   game = Game(chance_, scored);
@@ -348,7 +372,7 @@ TEST_F(MainWindowTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt)
   EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("0"));
   EXPECT_EQ(board.Rows[0].Name->text(), QString());
   EXPECT_TRUE(board.isVisible());
-  EXPECT_EQ(mainWindow.GetRecords().Best(1).Score, 0);
+  EXPECT_EQ(mainWindow.Records().Best(1).Score, 0);
 }
 
 TEST_F(MainWindowTest, TheBoardTakesTheKeysFromTheStart) {
@@ -384,7 +408,7 @@ TEST_F(MainWindowTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
   MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   Command("EasyCommand")->trigger();
-  Game& game = mainWindow.GetGame();
+  Game& game = mainWindow.Game();
   Position scored = testing::PositionOf(game);
   scored.Score = 350;
   game = Game(chance_, scored);
@@ -403,7 +427,7 @@ TEST_F(MainWindowTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &mainWindow; }));
   EXPECT_EQ(QApplication::focusWidget(), BoardWidget());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_EQ(mainWindow.GetRecords().Best(1).Score, 350);
+  EXPECT_EQ(mainWindow.Records().Best(1).Score, 350);
   EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("350"));
 }
 

@@ -143,6 +143,7 @@ MainWindow::MainWindow(const RecordsLocation& location)
       game_(random_),
       records_(location),
       picture_(BoardPicture::ScaleForRatio(devicePixelRatioF())),
+      tiles_(LoadTilePictures),
       drawing_(game_, picture_, tiles_),
       flow_(game_, records_, drawing_, *this) {
   // The object name scripts and test tools have always found the window by.
@@ -158,12 +159,7 @@ MainWindow::MainWindow(const RecordsLocation& location)
   LoadRecords();
   // The leaderboard comes next, hidden, showing the records just loaded.
   leaderboard_ = new LeaderboardWindow(
-      records_,
-      [this] {
-        LoadTiles();
-        return flow_.ResetRecordsCommand();
-      },
-      this);
+      records_, [this] { return flow_.ResetRecordsCommand(); }, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -289,7 +285,6 @@ template <typename F>
 void MainWindow::Forward(F&& handler) {
   // The flow guards its own handlers; this keeps anything else from crossing the event loop.
   try {
-    LoadTiles();
     handler();
   } catch (const std::exception& error) {
     ShowError(std::string(error.what()) + ".");
@@ -306,12 +301,6 @@ void MainWindow::ReportBoard() {
   reportedSight_ = std::move(now);
 }
 
-void MainWindow::LoadTiles() {
-  if (tilesLoaded_) return;
-  tiles_ = LoadTilePictures(picture_.Scale());
-  tilesLoaded_ = true;
-}
-
 void MainWindow::LoadPausePicture() {
   QImage pause = art::PausePicture(picture_.Scale());
   pause.setDevicePixelRatio(picture_.Scale());
@@ -322,12 +311,9 @@ void MainWindow::FollowScreenScale(qreal ratio) {
   const int scale = BoardPicture::ScaleForRatio(ratio);
   if (scale == picture_.Scale()) return;
   picture_ = BoardPicture(scale);
-  if (tilesLoaded_) {
-    tilesLoaded_ = false;
-    LoadTiles();
-    // The board as it stands: the tiles, and what the flow shows over them.
-    drawing_.DrawLook(flow_.Look());
-  }
+  // The board as it stands, with the tiles of the new scale and what the flow shows over them.
+  // Before the first game that is a black picture, and no tile is decoded for it.
+  drawing_.DrawLook(flow_.Look());
   boardView_->Rebuild();
   if (!pausePicture_->Image().isNull()) LoadPausePicture();
 }

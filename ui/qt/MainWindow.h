@@ -19,6 +19,7 @@
 #include "ui/BoardSight.h"
 #include "ui/PlayFlow.h"
 #include "ui/Screen.h"
+#include "ui/TileSet.h"
 
 class QAction;
 class QLabel;
@@ -43,12 +44,9 @@ class MainWindow : public QMainWindow, public Screen {
   explicit MainWindow(std::string scoreFilePath);
   ~MainWindow() override;
 
-  PlayFlow& Flow() {
-    LoadTiles();
-    return flow_;
-  }
-  Records& GetRecords() { return records_; }
-  Game& GetGame() { return game_; }
+  PlayFlow& Flow() { return flow_; }
+  quenlow::Records& Records() { return records_; }
+  quenlow::Game& Game() { return game_; }
   const BoardPicture& Picture() const { return picture_; }
   // The time between two ticks of the time bar (three seconds unless tests shorten it).
   void SetTickPeriod(int milliseconds);
@@ -93,8 +91,6 @@ class MainWindow : public QMainWindow, public Screen {
   // True when the key is one the board takes.
   bool BoardKeyPress(int qtKey);
   void Tick();
-  // Decodes the tile pictures before the first drawing needs them, not while the window opens.
-  void LoadTiles();
   // Draws the board picture anew at the scale of a screen of this pixel ratio, when that
   // differs from the scale it has: moved to a screen at 200 %, the board stays sharp.
   void FollowScreenScale(qreal ratio);
@@ -102,11 +98,10 @@ class MainWindow : public QMainWindow, public Screen {
   void LoadPausePicture();
 
   ClockRandom random_;
-  Game game_;
-  Records records_;
+  quenlow::Game game_;
+  quenlow::Records records_;
   BoardPicture picture_;
-  TilePictures tiles_;  // empty until LoadTiles()
-  bool tilesLoaded_ = false;
+  TileSet tiles_;  // the artwork's, decoded when the first board is drawn
   bool screenFollowed_ = false;
   BoardDrawing drawing_;
   PlayFlow flow_;
