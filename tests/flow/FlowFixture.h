@@ -56,7 +56,7 @@ class FakeScreen final : public Screen {
   int boxDepth = 0;
 
   int gauge = -1;  // -1 until the flow first sets it
-  GaugeColor gaugeColour = GaugeColor::Green;
+  GaugeColour gaugeColour = GaugeColour::Green;
   bool gaugeAlwaysInRange = true;
   bool gaugeVisible = false;
   std::string levelText;
@@ -88,7 +88,7 @@ class FakeScreen final : public Screen {
   }
   void ShowError(const std::string& text) override { log.push_back("error:" + text); }
 
-  void SetGauge(int value, GaugeColor colour) override {
+  void SetGauge(int value, GaugeColour colour) override {
     if (value < 0 || value > 100) gaugeAlwaysInRange = false;
     gauge = value;
     gaugeColour = colour;

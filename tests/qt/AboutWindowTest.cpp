@@ -78,14 +78,14 @@ TEST_F(AboutWindowTest, LinksOpenTheirAddressAndTurnColourOnlyWhenTheSystemTookT
     bool accepted;
     QColor after;
   };
-  for (const Case& c : {Case{"accepted", true, UrlLabel::kVisitedColor},
-                        Case{"refused", false, UrlLabel::kLinkColor}}) {
+  for (const Case& c : {Case{"accepted", true, UrlLabel::kVisitedColour},
+                        Case{"refused", false, UrlLabel::kLinkColour}}) {
     SCOPED_TRACE(c.what);
     AboutWindow about(&owner_, QPixmap());
     about.show();
     std::vector<QUrl> opened;
     for (UrlLabel* link : {about.HomePageLink, about.MailLink}) {
-      EXPECT_EQ(link->TextColor(), UrlLabel::kLinkColor);
+      EXPECT_EQ(link->TextColour(), UrlLabel::kLinkColour);
       EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
       EXPECT_TRUE(link->font().underline());
       EXPECT_EQ(link->font().pixelSize(), 11);
@@ -94,7 +94,7 @@ TEST_F(AboutWindowTest, LinksOpenTheirAddressAndTurnColourOnlyWhenTheSystemTookT
         return c.accepted;
       });
       QTest::mouseClick(link, Qt::LeftButton);
-      EXPECT_EQ(link->TextColor(), c.after);
+      EXPECT_EQ(link->TextColour(), c.after);
     }
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(QStringLiteral("http://quenlow.example.org/")),
                                          QUrl(QStringLiteral("mailto:quenlow@example.org"))}));

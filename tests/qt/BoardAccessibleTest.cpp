@@ -321,7 +321,7 @@ TEST_F(BoardAccessibleTest, LabelsAndTheTimeBarHaveNames) {
   EXPECT_EQ(value->maximumValue().toInt(), 100);
   EXPECT_EQ(value->currentValue().toInt(), 100);
   events_.clear();
-  mainWindow_->SetGauge(37, GaugeColor::Yellow);
+  mainWindow_->SetGauge(37, GaugeColour::Yellow);
   EXPECT_EQ(value->currentValue().toInt(), 37);
   EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("37"));
   EXPECT_EQ(std::count(events_.begin(), events_.end(), Reported{QAccessible::ValueChanged}), 1);

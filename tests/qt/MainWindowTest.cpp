@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, WindowAtStartUp) {
   EXPECT_TRUE(ScoreLabel()->font().italic());
   EXPECT_EQ(ScoreLabel()->palette().color(QPalette::Window), QColor(Qt::black));
   EXPECT_EQ(TimeBar()->Value(), 100);
-  EXPECT_EQ(TimeBar()->BarColor(), QColor(0, 128, 0));
+  EXPECT_EQ(TimeBar()->BarColour(), QColor(0, 128, 0));
 
   // The board is black all over.
   const QImage board = Board();
@@ -361,7 +361,7 @@ TEST_F(MainWindowTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt)
   EXPECT_FALSE(TickTimer()->isActive());
   EXPECT_FALSE(BoardWidget()->isEnabled());
   EXPECT_EQ(TimeBar()->Value(), 0);
-  EXPECT_EQ(TimeBar()->BarColor(), QColor(255, 0, 0));
+  EXPECT_EQ(TimeBar()->BarColour(), QColor(255, 0, 0));
   QFile file(scoreFile_);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   // The typed name reaches the file in code page 936.

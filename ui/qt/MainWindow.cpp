@@ -44,13 +44,13 @@ const QColor kYellowText(255, 255, 0);
 // What assistive technology calls the labels and the pause picture: the level, the score (its
 // label shows a bare number) and the pause.
 
-QColor GaugeQColor(GaugeColor color) {
-  switch (color) {
-    case GaugeColor::Green:
+QColor QColorOf(GaugeColour colour) {
+  switch (colour) {
+    case GaugeColour::Green:
       return QColor(0, 128, 0);
-    case GaugeColor::Yellow:
+    case GaugeColour::Yellow:
       return QColor(255, 255, 0);
-    case GaugeColor::Red:
+    case GaugeColour::Red:
       return QColor(255, 0, 0);
   }
   return QColor(0, 128, 0);
@@ -376,9 +376,9 @@ void MainWindow::ShowError(const std::string& text) {
   RunErrorBox(this, FromUtf8(text));
 }
 
-void MainWindow::SetGauge(int value, GaugeColor color) {
+void MainWindow::SetGauge(int value, GaugeColour colour) {
   timeBar_->SetValue(value);
-  timeBar_->SetBarColor(GaugeQColor(color));
+  timeBar_->SetBarColour(QColorOf(colour));
 }
 
 void MainWindow::SetGaugeVisible(bool visible) {

@@ -56,7 +56,7 @@ class MainWindow : public QMainWindow, public Screen {
   bool AskQuestion(const quenlow::Text& text) override;
   std::string AskName(const quenlow::Text& title, const quenlow::Text& prompt) override;
   void ShowError(const std::string& text) override;
-  void SetGauge(int value, GaugeColor color) override;
+  void SetGauge(int value, GaugeColour colour) override;
   void SetGaugeVisible(bool visible) override;
   void SetLevelText(const quenlow::Text& text) override;
   void SetScoreText(const std::string& text) override;
