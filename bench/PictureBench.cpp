@@ -65,7 +65,7 @@ void BM_MarkCell(benchmark::State& state) {
   DrawnBoard board;
   const Mark mark = state.range(0) == 1 ? Mark::Pick : Mark::Hint;
   for (auto _ : state) {
-    board.drawing.MarkCell(7, 5, mark);
+    board.drawing.MarkCell({7, 5}, mark);
     benchmark::DoNotOptimize(board.picture.Bits());
   }
 }

@@ -54,7 +54,7 @@ class BoardDrawing {
 
   // Black over the whole picture, then the picture of every cell of the playing field.
   void DrawBoard();
-  void MarkCell(int x, int y, Mark mark);
+  void MarkCell(Cell cell, Mark mark);
   // The path of the link between the two cells it was found for.
   void DrawLink(const CellPair& ends, const Link& link);
   // The cursor's frame, over whatever the cell shows.
@@ -65,7 +65,7 @@ class BoardDrawing {
   void DrawLook(const BoardLook& look);
   // One cell of the field the same way, while no link is on show: its tile, its marks and
   // the cursor if it stands there.
-  void DrawCell(int x, int y, const BoardLook& look);
+  void DrawCell(Cell cell, const BoardLook& look);
 
   const BoardPicture& Picture() const { return picture_; }
   BoardLayout Layout() const { return LayoutOf(game_.State().Difficulty); }
@@ -73,8 +73,8 @@ class BoardDrawing {
  private:
   void BlackAroundTheField();
   // A cell whose kind has no usable picture shows black, as the ground under it.
-  void DrawTile(int x, int y, TileKind kind);
-  void MarkAsLooked(int x, int y, CellLook marks);
+  void DrawTile(Cell cell, TileKind kind);
+  void MarkAsLooked(Cell cell, CellLook marks);
 
   const Game& game_;
   BoardPicture& picture_;
@@ -85,7 +85,7 @@ struct CellRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;  // right and bottom excluded
   friend bool operator==(const CellRect&, const CellRect&) = default;
 };
-CellRect CellRectangle(const BoardLayout& layout, int x, int y);
+CellRect CellRectangle(const BoardLayout& layout, Cell cell);
 
 // A pixel of the board picture, in the game's coordinates.
 struct Point {

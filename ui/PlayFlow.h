@@ -27,8 +27,7 @@ enum class BoardKey { Left, Right, Up, Down, Press, Drop };
 // The player's pick: the cell of the first press, and how many presses on tiles the pick has
 // taken so far (0, 1, or 2 while the second press is being handled).
 struct Pick {
-  int X = 0;
-  int Y = 0;
+  Cell Place;
   int Count = 0;
 };
 
@@ -123,7 +122,7 @@ class PlayFlow {
 
   // Every drawing goes through these, which keep the look in step with the picture.
   void Redraw();
-  void MarkCell(int x, int y, Mark mark);
+  void MarkCell(Cell cell, Mark mark);
   void ShowLink(const LinkedPair& pair);
   void SetGauge(int value);
   void SetTimer(bool running);

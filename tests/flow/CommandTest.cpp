@@ -85,8 +85,8 @@ TEST_F(FlowCommandTest, HintMarksThePairAndASecondHintTakesTheMarksAway) {
   EXPECT_TRUE(ShownHinted(5, 4, 4));
   EXPECT_TRUE(ShownHinted(6, 4, 4));
   // Only the two hinted cells changed.
-  const CellRect a = CellRectangle(Layout(), 5, 4);
-  const CellRect b = CellRectangle(Layout(), 6, 4);
+  const CellRect a = CellRectangle(Layout(), {5, 4});
+  const CellRect b = CellRectangle(Layout(), {6, 4});
   for (int y = 0; y < BoardPicture::kHeight; ++y) {
     for (int x = 0; x < BoardPicture::kWidth; ++x) {
       const bool inHint = y >= a.Top && y < a.Bottom && x >= a.Left && x < b.Right;

@@ -236,7 +236,7 @@ class FlowTest : public ::testing::Test {
 
   // A pixel near the top-left corner of the cell, clear of any link through its centre.
   std::uint8_t CornerPixel(int x, int y) const {
-    const CellRect r = CellRectangle(Layout(), x, y);
+    const CellRect r = CellRectangle(Layout(), {x, y});
     return picture.Pixel(r.Left + 3, r.Top + 3);
   }
   bool ShownPlain(int x, int y) const {
@@ -250,7 +250,7 @@ class FlowTest : public ::testing::Test {
   // (those under the hatch) inverted. The kind is given, since the cell may be empty by now.
   // Yellow is passed over: the path of a link may run across the cell.
   bool ShownHinted(int x, int y, TileKind kind) const {
-    const CellRect r = CellRectangle(Layout(), x, y);
+    const CellRect r = CellRectangle(Layout(), {x, y});
     const std::uint8_t plain = TileColour(kind);
     int inverted = 0;
     for (int py = r.Top; py < r.Bottom; ++py) {

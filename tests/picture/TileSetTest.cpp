@@ -53,7 +53,7 @@ struct CountedTiles {
 TEST(TileSet, LoadsWhenTheFirstTileIsDrawnAndAgainAtEachNewScale) {
   CountedTiles t;
   EXPECT_TRUE(t.loads.empty()) << "made with the drawing";
-  t.drawing.MarkCell(1, 1, Mark::Pick);
+  t.drawing.MarkCell({1, 1}, Mark::Pick);
   t.drawing.DrawCursor({2, 2});
   EXPECT_TRUE(t.loads.empty()) << "marks need no tiles";
 
@@ -61,7 +61,7 @@ TEST(TileSet, LoadsWhenTheFirstTileIsDrawnAndAgainAtEachNewScale) {
   EXPECT_EQ(t.loads, std::vector<int>{1});
   EXPECT_TRUE(t.FirstCellShowsItsTile());
   t.drawing.DrawBoard();
-  t.drawing.DrawCell(3, 3, BoardLook{});
+  t.drawing.DrawCell({3, 3}, BoardLook{});
   EXPECT_EQ(t.loads, std::vector<int>{1}) << "kept while the scale lasts";
 
   // Moved to a screen at 200 % and back: the board drawn anew takes the tiles of its scale.

@@ -46,12 +46,12 @@ QScreen* ScreenAt(qreal ratio) {
 }
 
 // The board of the game drawn at a scale by itself, with the pick marked.
-std::vector<std::uint8_t> Expected(const Game& game, int scale, int pickX, int pickY) {
+std::vector<std::uint8_t> Expected(const Game& game, int scale, Cell pick) {
   BoardPicture picture(scale);
   TileSet tiles(LoadTilePictures);
   BoardDrawing drawing(game, picture, tiles);
   drawing.DrawBoard();
-  drawing.MarkCell(pickX, pickY, Mark::Pick);
+  drawing.MarkCell(pick, Mark::Pick);
   return PixelsOf(picture);
 }
 
@@ -77,7 +77,7 @@ TEST(ScreenScale, TheBoardFollowsTheWindowToAScreenOfAnotherScale) {
   MoveTo(mainWindow, doubled);
   EXPECT_EQ(mainWindow.Picture().Scale(), 2);
   EXPECT_EQ(mainWindow.Picture().Width(), 1280);
-  EXPECT_EQ(PixelsOf(mainWindow.Picture()), Expected(mainWindow.Game(), 2, 3, 2));
+  EXPECT_EQ(PixelsOf(mainWindow.Picture()), Expected(mainWindow.Game(), 2, {3, 2}));
   EXPECT_EQ(mainWindow.findChild<BoardView*>(QStringLiteral("BoardView"))->Image().size(),
             QSize(1280, 1100));
   EXPECT_EQ(pick.Count, 1) << "the pick stays pending";
@@ -85,7 +85,7 @@ TEST(ScreenScale, TheBoardFollowsTheWindowToAScreenOfAnotherScale) {
   // Back at 100 %: the board as it was drawn there.
   MoveTo(mainWindow, plain);
   EXPECT_EQ(mainWindow.Picture().Scale(), 1);
-  EXPECT_EQ(PixelsOf(mainWindow.Picture()), Expected(mainWindow.Game(), 1, 3, 2));
+  EXPECT_EQ(PixelsOf(mainWindow.Picture()), Expected(mainWindow.Game(), 1, {3, 2}));
   // The second press on the picked tile still takes the pick back.
   mainWindow.Flow().BoardPress(px, py);
   EXPECT_EQ(pick.Count, 0);
