@@ -9,9 +9,9 @@
 
 namespace quenlow {
 
-CellRect CellRectangle(const BoardLayout& layout, int x, int y) {
-  const int left = layout.OriginX + (x - 1) * layout.CellW;
-  const int top = layout.OriginY + (y - 1) * layout.CellH;
+CellRect CellRectangle(const BoardLayout& layout, Cell cell) {
+  const int left = layout.OriginX + (cell.X - 1) * layout.CellW;
+  const int top = layout.OriginY + (cell.Y - 1) * layout.CellH;
   return {left, top, left + layout.CellW, top + layout.CellH};
 }
 
@@ -45,7 +45,7 @@ void BoardDrawing::DrawBoard() {
   BlackAroundTheField();
   const quenlow::Board& board = game_.Board();
   for (int x = 1; x <= board.Cols; ++x) {
-    for (int y = 1; y <= board.Rows; ++y) DrawTile(x, y, game_.Board().At({x, y}));
+    for (int y = 1; y <= board.Rows; ++y) DrawTile({x, y}, board.At({x, y}));
   }
 }
 
@@ -70,26 +70,26 @@ void BoardDrawing::BlackAroundTheField() {
   picture_.Rectangle(right, top, w, bottom, black, {});
 }
 
-void BoardDrawing::DrawTile(int x, int y, TileKind kind) {
-  const CellRect cell = CellRectangle(Layout(), x, y);
-  const bool known = kind >= 0 && kind < static_cast<TileKind>(tiles_.size());
-  if (!known || !tiles_[static_cast<std::size_t>(kind)].Usable()) {
-    picture_.Rectangle(cell.Left, cell.Top, cell.Right, cell.Bottom, {PenMode::Black}, {});
+void BoardDrawing::DrawTile(Cell cell, TileKind kind) {
+  const CellRect r = CellRectangle(Layout(), cell);
+  const TilePictures& tiles = tiles_.At(picture_.Scale());
+  const bool known = kind >= 0 && kind < static_cast<TileKind>(tiles.size());
+  if (!known || !tiles[static_cast<std::size_t>(kind)].Usable()) {
+    picture_.Rectangle(r.Left, r.Top, r.Right, r.Bottom, {PenMode::Black}, {});
     return;
   }
-  picture_.StretchCopy(tiles_[static_cast<std::size_t>(kind)], cell.Left, cell.Top, cell.Right,
-                       cell.Bottom);
+  picture_.StretchCopy(tiles[static_cast<std::size_t>(kind)], r.Left, r.Top, r.Right, r.Bottom);
 }
 
-void BoardDrawing::MarkCell(int x, int y, Mark mark) {
+void BoardDrawing::MarkCell(Cell cell, Mark mark) {
   // Both are raster operations on what the cell holds. The inversion takes the frame too; a
   // black pen in xor mode leaves the frame as it is, and the white hatch inverts under its
   // lines.
   const bool pick = mark == Mark::Pick;
   const Pen pen{pick ? PenMode::Not : PenMode::Xor, kBlack, 1};
   const Brush brush{pick ? BrushStyle::Solid : BrushStyle::DiagCross, kWhite};
-  const CellRect cell = CellRectangle(Layout(), x, y);
-  picture_.Rectangle(cell.Left, cell.Top, cell.Right, cell.Bottom, pen, brush);
+  const CellRect r = CellRectangle(Layout(), cell);
+  picture_.Rectangle(r.Left, r.Top, r.Right, r.Bottom, pen, brush);
 }
 
 void BoardDrawing::DrawLink(const CellPair& ends, const Link& link) {
@@ -119,14 +119,14 @@ void BoardDrawing::DrawCursor(Cell place) {
   // A pen of width 2 covers one pixel before a rectangle's edge and none after it, so the
   // rectangle starts one pixel in at the top left and ends at the cell's own bottom right.
   static_assert(kCursorWidth == 2);
-  const CellRect cell = CellRectangle(Layout(), place.X, place.Y);
-  picture_.Rectangle(cell.Left + 1, cell.Top + 1, cell.Right, cell.Bottom,
+  const CellRect r = CellRectangle(Layout(), place);
+  picture_.Rectangle(r.Left + 1, r.Top + 1, r.Right, r.Bottom,
                      {PenMode::Copy, kCursorColour, kCursorWidth}, {BrushStyle::Hollow});
 }
 
-void BoardDrawing::MarkAsLooked(int x, int y, CellLook marks) {
-  if (marks.Inverted) MarkCell(x, y, Mark::Pick);
-  if (marks.Hatched) MarkCell(x, y, Mark::Hint);
+void BoardDrawing::MarkAsLooked(Cell cell, CellLook marks) {
+  if (marks.Inverted) MarkCell(cell, Mark::Pick);
+  if (marks.Hatched) MarkCell(cell, Mark::Hint);
 }
 
 void BoardDrawing::DrawLook(const BoardLook& look) {
@@ -134,8 +134,9 @@ void BoardDrawing::DrawLook(const BoardLook& look) {
   const quenlow::Board& board = game_.Board();
   for (int x = 1; x <= board.Cols; ++x) {
     for (int y = 1; y <= board.Rows; ++y) {
-      DrawTile(x, y, look.TileShown(x, y, game_.Board().At({x, y})));
-      MarkAsLooked(x, y, look.At(x, y));
+      const Cell cell{x, y};
+      DrawTile(cell, look.TileShown(cell, board.At(cell)));
+      MarkAsLooked(cell, look.At(cell));
     }
   }
   if (look.Cursor.Shown) DrawCursor(look.Cursor.Place);
@@ -144,10 +145,10 @@ void BoardDrawing::DrawLook(const BoardLook& look) {
   }
 }
 
-void BoardDrawing::DrawCell(int x, int y, const BoardLook& look) {
-  DrawTile(x, y, look.TileShown(x, y, game_.Board().At({x, y})));
-  MarkAsLooked(x, y, look.At(x, y));
-  if (look.Cursor.Shown && look.Cursor.Place == Cell{x, y}) DrawCursor({x, y});
+void BoardDrawing::DrawCell(Cell cell, const BoardLook& look) {
+  DrawTile(cell, look.TileShown(cell, game_.Board().At(cell)));
+  MarkAsLooked(cell, look.At(cell));
+  if (look.Cursor.Shown && look.Cursor.Place == cell) DrawCursor(cell);
 }
 
 }  // namespace quenlow

@@ -6,7 +6,6 @@
 // Drawing the board of the running game into the board picture, and the geometry that
 // turns picture pixels into cells.
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -14,11 +13,9 @@
 #include "ui/BoardLook.h"
 #include "ui/BoardPicture.h"
 #include "ui/Texts.h"
+#include "ui/TileSet.h"
 
 namespace quenlow {
-
-// The 27 tile pictures by TileKind: 0 the blank cell, k the k-th letter.
-using TilePictures = std::array<IndexedImage, 27>;
 
 // Where a difficulty's field lies in the picture: the top-left pixel of cell (1, 1) and
 // the size of a cell, which is the size of a tile picture.
@@ -51,12 +48,13 @@ constexpr int kCursorWidth = 2;
 
 class BoardDrawing {
  public:
-  BoardDrawing(const Game& game, BoardPicture& picture, const TilePictures& tiles)
+  // The tiles come from the set at the picture's scale as they are drawn.
+  BoardDrawing(const Game& game, BoardPicture& picture, TileSet& tiles)
       : game_(game), picture_(picture), tiles_(tiles) {}
 
   // Black over the whole picture, then the picture of every cell of the playing field.
   void DrawBoard();
-  void MarkCell(int x, int y, Mark mark);
+  void MarkCell(Cell cell, Mark mark);
   // The path of the link between the two cells it was found for.
   void DrawLink(const CellPair& ends, const Link& link);
   // The cursor's frame, over whatever the cell shows.
@@ -67,7 +65,7 @@ class BoardDrawing {
   void DrawLook(const BoardLook& look);
   // One cell of the field the same way, while no link is on show: its tile, its marks and
   // the cursor if it stands there.
-  void DrawCell(int x, int y, const BoardLook& look);
+  void DrawCell(Cell cell, const BoardLook& look);
 
   const BoardPicture& Picture() const { return picture_; }
   BoardLayout Layout() const { return LayoutOf(game_.State().Difficulty); }
@@ -75,19 +73,19 @@ class BoardDrawing {
  private:
   void BlackAroundTheField();
   // A cell whose kind has no usable picture shows black, as the ground under it.
-  void DrawTile(int x, int y, TileKind kind);
-  void MarkAsLooked(int x, int y, CellLook marks);
+  void DrawTile(Cell cell, TileKind kind);
+  void MarkAsLooked(Cell cell, CellLook marks);
 
   const Game& game_;
   BoardPicture& picture_;
-  const TilePictures& tiles_;
+  TileSet& tiles_;
 };
 
 struct CellRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;  // right and bottom excluded
   friend bool operator==(const CellRect&, const CellRect&) = default;
 };
-CellRect CellRectangle(const BoardLayout& layout, int x, int y);
+CellRect CellRectangle(const BoardLayout& layout, Cell cell);
 
 // A pixel of the board picture, in the game's coordinates.
 struct Point {

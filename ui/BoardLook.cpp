@@ -13,27 +13,27 @@ void BoardLook::Clear(int cols, int rows) {
   Link.reset();
 }
 
-void BoardLook::Toggle(int x, int y, Mark mark) {
-  if (!InField(x, y)) return;
-  CellLook& cell = cells_[IndexOf(x, y)];
+void BoardLook::Toggle(Cell cell, Mark mark) {
+  if (!InField(cell)) return;
+  CellLook& look = cells_[IndexOf(cell)];
   switch (mark) {
     case Mark::Pick:
-      cell.Inverted = !cell.Inverted;
+      look.Inverted = !look.Inverted;
       break;
     case Mark::Hint:
-      cell.Hatched = !cell.Hatched;
+      look.Hatched = !look.Hatched;
       break;
   }
 }
 
-CellLook BoardLook::At(int x, int y) const {
-  return InField(x, y) ? cells_[IndexOf(x, y)] : CellLook{};
+CellLook BoardLook::At(Cell cell) const {
+  return InField(cell) ? cells_[IndexOf(cell)] : CellLook{};
 }
 
-TileKind BoardLook::TileShown(int x, int y, TileKind onBoard) const {
+TileKind BoardLook::TileShown(Cell cell, TileKind onBoard) const {
   if (!Link) return onBoard;
-  if (Cell{x, y} == Link->Cells.From) return Link->Kind1;
-  if (Cell{x, y} == Link->Cells.To) return Link->Kind2;
+  if (cell == Link->Cells.From) return Link->Kind1;
+  if (cell == Link->Cells.To) return Link->Kind2;
   return onBoard;
 }
 

@@ -51,14 +51,14 @@ class BoardLook {
   // What a full redraw of a field of this size leaves: no mark, no link. The cursor stays.
   void Clear(int cols, int rows);
   // Turns the mark over on a cell of the field; a cell outside it is never marked.
-  void Toggle(int x, int y, Mark mark);
+  void Toggle(Cell cell, Mark mark);
   // Unmarked outside the field.
-  CellLook At(int x, int y) const;
+  CellLook At(Cell cell) const;
   int Cols() const { return cols_; }
   int Rows() const { return rows_; }
   // The letter a cell shows: the board's, or for the two cells of a link on show the one
   // they held.
-  TileKind TileShown(int x, int y, TileKind onBoard) const;
+  TileKind TileShown(Cell cell, TileKind onBoard) const;
 
   std::optional<LinkOnShow> Link;
   KeyboardCursor Cursor;
@@ -66,9 +66,9 @@ class BoardLook {
   friend bool operator==(const BoardLook&, const BoardLook&) = default;
 
  private:
-  bool InField(int x, int y) const { return x >= 1 && x <= cols_ && y >= 1 && y <= rows_; }
-  std::size_t IndexOf(int x, int y) const {
-    return static_cast<std::size_t>((y - 1) * cols_ + (x - 1));
+  bool InField(Cell c) const { return c.X >= 1 && c.X <= cols_ && c.Y >= 1 && c.Y <= rows_; }
+  std::size_t IndexOf(Cell c) const {
+    return static_cast<std::size_t>((c.Y - 1) * cols_ + (c.X - 1));
   }
 
   int cols_ = 0;

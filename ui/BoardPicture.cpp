@@ -50,7 +50,7 @@ PenSpan SpanOf(int penWidth) {
 
 // One raster mode over the pixels from..to (inclusive) of a row, the mode chosen once for the
 // run rather than once a pixel: a full redraw touches every pixel of the picture.
-void PaintRun(std::uint8_t* row, Wide from, Wide to, PenMode mode, std::uint8_t color) {
+void PaintRun(std::uint8_t* row, Wide from, Wide to, PenMode mode, std::uint8_t colour) {
   std::uint8_t* const begin = row + from;
   std::uint8_t* const end = row + to + 1;
   switch (mode) {
@@ -58,13 +58,13 @@ void PaintRun(std::uint8_t* row, Wide from, Wide to, PenMode mode, std::uint8_t 
       std::fill(begin, end, kBlack);
       return;
     case PenMode::Copy:
-      std::fill(begin, end, static_cast<std::uint8_t>(color & 0x0F));
+      std::fill(begin, end, static_cast<std::uint8_t>(colour & 0x0F));
       return;
     case PenMode::Not:
-      for (std::uint8_t* p = begin; p != end; ++p) *p = ApplyMode(PenMode::Not, *p, color);
+      for (std::uint8_t* p = begin; p != end; ++p) *p = ApplyMode(PenMode::Not, *p, colour);
       return;
     case PenMode::Xor:
-      for (std::uint8_t* p = begin; p != end; ++p) *p = ApplyMode(PenMode::Xor, *p, color);
+      for (std::uint8_t* p = begin; p != end; ++p) *p = ApplyMode(PenMode::Xor, *p, colour);
       return;
   }
 }
@@ -109,7 +109,7 @@ void BoardPicture::Rectangle(int left, int top, int right, int bottom, const Pen
   // The settings are copied once: writes to the pixels could alias them as far as the compiler
   // knows, and would make every pixel reload them.
   const PenMode mode = pen.Mode;
-  const std::uint8_t penInk = pen.Color, brushInk = brush.Color;
+  const std::uint8_t penInk = pen.Colour, brushInk = brush.Colour;
   const BrushStyle style = brush.Style;
   const Wide s = scale_;
   // Within one row: the frame's left band, the inside, the frame's right band. Bands that
@@ -149,7 +149,7 @@ void BoardPicture::Rectangle(int left, int top, int right, int bottom, const Pen
 void BoardPicture::Line(int x1, int y1, int x2, int y2, const Pen& pen) {
   const PenSpan span = SpanOf(pen.Width);
   const PenMode mode = pen.Mode;
-  const std::uint8_t color = pen.Color;
+  const std::uint8_t colour = pen.Colour;
   const Box box =
       ClipToPicture({Wide{std::min(x1, x2)} - span.Before, Wide{std::min(y1, y2)} - span.Before,
                      Wide{std::max(x1, x2)} + span.After, Wide{std::max(y1, y2)} + span.After});
@@ -159,7 +159,7 @@ void BoardPicture::Line(int x1, int y1, int x2, int y2, const Pen& pen) {
   if (x1 == x2 || y1 == y2) {
     for (Wide y = box.Top * s; y <= (box.Bottom + 1) * s - 1; ++y)
       PaintRun(pixels_.data() + Index(0, static_cast<int>(y)), box.Left * s,
-               (box.Right + 1) * s - 1, mode, color);
+               (box.Right + 1) * s - 1, mode, colour);
     ChangedInGame(Int(box.Left), Int(box.Top), Int(box.Right), Int(box.Bottom));
     return;
   }
@@ -203,7 +203,7 @@ void BoardPicture::Line(int x1, int y1, int x2, int y2, const Pen& pen) {
     for (Wide x = box.Left * s; x <= (box.Right + 1) * s - 1; ++x) {
       if (!mask[static_cast<std::size_t>((y / s - box.Top) * boxW + (x / s - box.Left))]) continue;
       std::uint8_t& pixel = pixels_[Index(static_cast<int>(x), static_cast<int>(y))];
-      pixel = ApplyMode(mode, pixel, color);
+      pixel = ApplyMode(mode, pixel, colour);
       drawn = true;
     }
   }

@@ -33,10 +33,10 @@ class OnExit {
   F action_;
 };
 
-GaugeColor ColourFor(int value) {
-  if (value >= 50) return GaugeColor::Green;
-  if (value > 10) return GaugeColor::Yellow;
-  return GaugeColor::Red;
+GaugeColour ColourFor(int value) {
+  if (value >= 50) return GaugeColour::Green;
+  if (value > 10) return GaugeColour::Yellow;
+  return GaugeColour::Red;
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void PlayFlow::Tick() {
     // A tick that was already on its way when the timer was switched off is dropped.
     if (!timerRunning_) return;
     const int value = std::clamp(gauge_ - 1, 0, kGaugeFull);
-    gaugeColor_ = ColourFor(value);
+    gaugeColour_ = ColourFor(value);
     SetGauge(value);
     if (value == 0) TimeUp();
   });
@@ -139,7 +139,7 @@ bool PlayFlow::ResetRecordsCommand() {
 
 std::optional<Cell> PlayFlow::PendingPick() const {
   if (pick_.Count != 1) return std::nullopt;
-  return Cell{pick_.X, pick_.Y};
+  return pick_.Place;
 }
 
 void PlayFlow::StartGame(Difficulty difficulty) {
@@ -172,8 +172,8 @@ bool PlayFlow::PairLeft() const {
 
 void PlayFlow::ShowHint() {
   if (const auto pair = FindFirstPair(game_.Board())) {
-    MarkCell(pair->Cells.From.X, pair->Cells.From.Y, Mark::Hint);
-    MarkCell(pair->Cells.To.X, pair->Cells.To.Y, Mark::Hint);
+    MarkCell(pair->Cells.From, Mark::Hint);
+    MarkCell(pair->Cells.To, Mark::Hint);
   } else {
     screen_.ShowMessage(texts::kNoPair);
   }
@@ -196,17 +196,16 @@ void PlayFlow::PressCell(Cell cell) {
 
   if (onTile) ++pick_.Count;
   if (pick_.Count == 1 && onTile) {
-    MarkCell(cell.X, cell.Y, Mark::Pick);
-    pick_.X = cell.X;
-    pick_.Y = cell.Y;
+    MarkCell(cell, Mark::Pick);
+    pick_.Place = cell;
   }
   if (pick_.Count == 2 && onTile) {
     // The path runs from the tile pressed now to the one picked before.
-    const CellPair ends{.From = cell, .To = {pick_.X, pick_.Y}};
+    const CellPair ends{.From = cell, .To = pick_.Place};
     if (const auto link = FindLink(game_.Board(), ends)) {
       RemovalSequence({ends, *link}, kByPlayer);
     } else {
-      MarkCell(pick_.X, pick_.Y, Mark::Pick);
+      MarkCell(pick_.Place, Mark::Pick);
     }
   }
 }
@@ -225,21 +224,21 @@ void PlayFlow::MoveCursor(int dx, int dy) {
   cursor.Place.X = std::clamp(from.X + dx, 1, board.Cols);
   cursor.Place.Y = std::clamp(from.Y + dy, 1, board.Rows);
   if (cursor.Place == from) return;
-  drawing_.DrawCell(from.X, from.Y, look_);
+  drawing_.DrawCell(from, look_);
   drawing_.DrawCursor(cursor.Place);
 }
 
 void PlayFlow::HideCursor() {
   if (!look_.Cursor.Shown) return;
   look_.Cursor.Shown = false;
-  drawing_.DrawCell(look_.Cursor.Place.X, look_.Cursor.Place.Y, look_);
+  drawing_.DrawCell(look_.Cursor.Place, look_);
 }
 
 // The pick's tile is shown as it was before it was picked, whatever the redraws in between
 // did to its mark: Escape never leaves a stray inversion.
 void PlayFlow::DropPick() {
   if (pick_.Count != 1) return;
-  if (look_.At(pick_.X, pick_.Y).Inverted) MarkCell(pick_.X, pick_.Y, Mark::Pick);
+  if (look_.At(pick_.Place).Inverted) MarkCell(pick_.Place, Mark::Pick);
   pick_.Count = 0;
 }
 
@@ -255,11 +254,11 @@ void PlayFlow::Redraw() {
   if (look_.Cursor.Shown) drawing_.DrawCursor(look_.Cursor.Place);
 }
 
-void PlayFlow::MarkCell(int x, int y, Mark mark) {
-  look_.Toggle(x, y, mark);
-  drawing_.MarkCell(x, y, mark);
+void PlayFlow::MarkCell(Cell cell, Mark mark) {
+  look_.Toggle(cell, mark);
+  drawing_.MarkCell(cell, mark);
   // The frame is drawn over the marks: the mark must not turn it over.
-  if (look_.Cursor.Shown && look_.Cursor.Place == Cell{x, y}) drawing_.DrawCursor({x, y});
+  if (look_.Cursor.Shown && look_.Cursor.Place == cell) drawing_.DrawCursor(cell);
 }
 
 void PlayFlow::ShowLink(const LinkedPair& pair) {
@@ -271,7 +270,7 @@ void PlayFlow::ShowLink(const LinkedPair& pair) {
 
 void PlayFlow::SetGauge(int value) {
   gauge_ = std::clamp(value, 0, kGaugeFull);
-  screen_.SetGauge(gauge_, gaugeColor_);
+  screen_.SetGauge(gauge_, gaugeColour_);
 }
 
 void PlayFlow::SetTimer(bool running) {
@@ -295,8 +294,8 @@ void PlayFlow::RemovalSequence(const LinkedPair& pair, const RemovalKind& kind) 
   const int timeBonus = kind.playersPace ? preset.TimeBonus : kind.timeBonus;
   const int points = kind.playersPace ? preset.PairPoints : 0;
 
-  MarkCell(cells.From.X, cells.From.Y, kind.mark);
-  if (kind.marksBothCells) MarkCell(cells.To.X, cells.To.Y, kind.mark);
+  MarkCell(cells.From, kind.mark);
+  if (kind.marksBothCells) MarkCell(cells.To, kind.mark);
   ShowLink(pair);
   game_.TakePair(cells, points);
   screen_.RepaintBoard();

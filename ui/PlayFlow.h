@@ -27,8 +27,7 @@ enum class BoardKey { Left, Right, Up, Down, Press, Drop };
 // The player's pick: the cell of the first press, and how many presses on tiles the pick has
 // taken so far (0, 1, or 2 while the second press is being handled).
 struct Pick {
-  int X = 0;
-  int Y = 0;
+  Cell Place;
   int Count = 0;
 };
 
@@ -78,7 +77,7 @@ class PlayFlow {
   // The first tile of a pick waiting for its second press; nothing otherwise.
   std::optional<Cell> PendingPick() const;
   int GaugeValue() const { return gauge_; }
-  GaugeColor GaugeColour() const { return gaugeColor_; }
+  quenlow::GaugeColour GaugeColour() const { return gaugeColour_; }
   bool Paused() const { return paused_; }
   bool BoardEnabled() const { return boardEnabled_; }
   bool TimerRunning() const { return timerRunning_; }
@@ -123,7 +122,7 @@ class PlayFlow {
 
   // Every drawing goes through these, which keep the look in step with the picture.
   void Redraw();
-  void MarkCell(int x, int y, Mark mark);
+  void MarkCell(Cell cell, Mark mark);
   void ShowLink(const LinkedPair& pair);
   void SetGauge(int value);
   void SetTimer(bool running);
@@ -140,7 +139,7 @@ class PlayFlow {
   Pick pick_;
   BoardLook look_;
   int gauge_ = 100;
-  GaugeColor gaugeColor_ = GaugeColor::Green;
+  quenlow::GaugeColour gaugeColour_ = quenlow::GaugeColour::Green;
   bool paused_ = false;
   bool boardEnabled_ = true;
   bool timerRunning_ = false;

@@ -38,7 +38,7 @@ TEST_F(FlowCommandTest, AutomaticRemovalTakesTheFirstPairAndKeepsThePick) {
   EXPECT_EQ(game.Board().At({2, 1}), 0);
   EXPECT_EQ(State().Remaining, 2);
   EXPECT_EQ(flow.GaugeValue(), 50);
-  EXPECT_EQ(flow.GaugeColour(), GaugeColor::Yellow);
+  EXPECT_EQ(flow.GaugeColour(), GaugeColour::Yellow);
   EXPECT_EQ(State().Score, 0);
   for (const auto& entry : screen.log) EXPECT_NE(entry.rfind("score:", 0), 0u) << entry;
   EXPECT_EQ(screen.Boxes(), 0);
@@ -85,8 +85,8 @@ TEST_F(FlowCommandTest, HintMarksThePairAndASecondHintTakesTheMarksAway) {
   EXPECT_TRUE(ShownHinted(5, 4, 4));
   EXPECT_TRUE(ShownHinted(6, 4, 4));
   // Only the two hinted cells changed.
-  const CellRect a = CellRectangle(Layout(), 5, 4);
-  const CellRect b = CellRectangle(Layout(), 6, 4);
+  const CellRect a = CellRectangle(Layout(), {5, 4});
+  const CellRect b = CellRectangle(Layout(), {6, 4});
   for (int y = 0; y < BoardPicture::kHeight; ++y) {
     for (int x = 0; x < BoardPicture::kWidth; ++x) {
       const bool inHint = y >= a.Top && y < a.Bottom && x >= a.Left && x < b.Right;

@@ -23,15 +23,15 @@
 
 #include "game/Game.h"
 #include "scores/Records.h"
-#include "ui/BoardDrawing.h"
-#include "ui/BoardPicture.h"
-#include "ui/PlayFlow.h"
-#include "ui/Screen.h"
 #include "tests/support/BoardSetup.h"
 #include "tests/support/FakeRandom.h"
 #include "tests/support/FaultySaveCalls.h"
 #include "tests/support/Printing.h"
 #include "tests/support/TempFolder.h"
+#include "ui/BoardDrawing.h"
+#include "ui/BoardPicture.h"
+#include "ui/PlayFlow.h"
+#include "ui/Screen.h"
 
 namespace quenlow::testing {
 
@@ -56,7 +56,7 @@ class FakeScreen final : public Screen {
   int boxDepth = 0;
 
   int gauge = -1;  // -1 until the flow first sets it
-  GaugeColor gaugeColour = GaugeColor::Green;
+  GaugeColour gaugeColour = GaugeColour::Green;
   bool gaugeAlwaysInRange = true;
   bool gaugeVisible = false;
   std::string levelText;
@@ -88,7 +88,7 @@ class FakeScreen final : public Screen {
   }
   void ShowError(const std::string& text) override { log.push_back("error:" + text); }
 
-  void SetGauge(int value, GaugeColor colour) override {
+  void SetGauge(int value, GaugeColour colour) override {
     if (value < 0 || value > 100) gaugeAlwaysInRange = false;
     gauge = value;
     gaugeColour = colour;
@@ -236,7 +236,7 @@ class FlowTest : public ::testing::Test {
 
   // A pixel near the top-left corner of the cell, clear of any link through its centre.
   std::uint8_t CornerPixel(int x, int y) const {
-    const CellRect r = CellRectangle(Layout(), x, y);
+    const CellRect r = CellRectangle(Layout(), {x, y});
     return picture.Pixel(r.Left + 3, r.Top + 3);
   }
   bool ShownPlain(int x, int y) const {
@@ -250,7 +250,7 @@ class FlowTest : public ::testing::Test {
   // (those under the hatch) inverted. The kind is given, since the cell may be empty by now.
   // Yellow is passed over: the path of a link may run across the cell.
   bool ShownHinted(int x, int y, TileKind kind) const {
-    const CellRect r = CellRectangle(Layout(), x, y);
+    const CellRect r = CellRectangle(Layout(), {x, y});
     const std::uint8_t plain = TileColour(kind);
     int inverted = 0;
     for (int py = r.Top; py < r.Bottom; ++py) {
@@ -328,7 +328,7 @@ class FlowTest : public ::testing::Test {
   FaultySaveCalls saveCalls;  // no fault until a test asks for one
   Records records{RecordsLocation{scorePath}, &saveCalls};
   BoardPicture picture;
-  TilePictures tiles = PlainTiles();
+  TileSet tiles{[](int) { return PlainTiles(); }};
   BoardDrawing drawing{game, picture, tiles};
   FakeScreen screen;
   PlayFlow flow{game, records, drawing, screen};

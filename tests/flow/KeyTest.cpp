@@ -36,7 +36,9 @@ class FlowKeyTest : public FlowTest {
   struct Outcome {
     std::vector<std::string> log;
     std::vector<TileKind> field;
-    int pickCount, pickX, pickY, score, remaining, stage;
+    int pickCount;
+    Cell pickPlace;
+    int score, remaining, stage;
     std::optional<LinkOnShow> link;
     std::vector<CellLook> marks;
     friend bool operator==(const Outcome&, const Outcome&) = default;
@@ -44,10 +46,10 @@ class FlowKeyTest : public FlowTest {
   Outcome Now() const {
     std::vector<CellLook> marks;
     for (int x = 1; x <= game.Board().Cols; ++x) {
-      for (int y = 1; y <= game.Board().Rows; ++y) marks.push_back(flow.Look().At(x, y));
+      for (int y = 1; y <= game.Board().Rows; ++y) marks.push_back(flow.Look().At({x, y}));
     }
     const Pick& p = flow.CurrentPick();
-    return {screen.log,        Field(),       p.Count,          p.X,  p.Y, State().Score,
+    return {screen.log,        Field(),       p.Count,          p.Place, State().Score,
             State().Remaining, State().Stage, flow.Look().Link, marks};
   }
   // The picture with the cursor's cell drawn as it would be without the cursor.
@@ -55,7 +57,7 @@ class FlowKeyTest : public FlowTest {
     BoardLook look = flow.Look();
     look.Cursor.Shown = false;
     BoardPicture copy = picture;
-    BoardDrawing(game, copy, tiles).DrawCell(look.Cursor.Place.X, look.Cursor.Place.Y, look);
+    BoardDrawing(game, copy, tiles).DrawCell(look.Cursor.Place, look);
     return {copy.Bits(), copy.Bits() + BoardPicture::kWidth * BoardPicture::kHeight};
   }
 };
@@ -194,7 +196,7 @@ TEST_F(FlowKeyTest, EscapeDropsThePendingPickAndShowsTheTileAsBefore) {
     EXPECT_FALSE(flow.PendingPick());
     EXPECT_EQ(flow.CurrentPick().Count, 0);
     EXPECT_TRUE(ShownPlain(5, 4));
-    EXPECT_FALSE(flow.Look().At(5, 4).Inverted);
+    EXPECT_FALSE(flow.Look().At({5, 4}).Inverted);
     if (!c.shuffled) {
       EXPECT_EQ(PixelsWithoutCursor(), plain);
     }

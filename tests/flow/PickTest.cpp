@@ -58,8 +58,7 @@ TEST_F(FlowPickTest, OnlyPressesStrictlyInsideTheFieldCount) {
     flow.BoardPress(c.x, c.y);
     if (c.picks) {
       EXPECT_EQ(flow.CurrentPick().Count, 1);
-      EXPECT_EQ(flow.CurrentPick().X, c.cellX);
-      EXPECT_EQ(flow.CurrentPick().Y, c.cellY);
+      EXPECT_EQ(flow.CurrentPick().Place, (Cell{c.cellX, c.cellY}));
       EXPECT_TRUE(ShownInverted(c.cellX, c.cellY));
     } else {
       EXPECT_EQ(flow.CurrentPick().Count, 0);
@@ -146,7 +145,8 @@ TEST_F(FlowPickTest, PickAndUnpickSequences) {
       }
     }
     if (c.clickCount == 1) {
-      EXPECT_EQ(std::pair(flow.CurrentPick().X, flow.CurrentPick().Y), c.inverted.front());
+      EXPECT_EQ(std::pair(flow.CurrentPick().Place.X, flow.CurrentPick().Place.Y),
+                c.inverted.front());
     }
     if (c.clickCount == 0 && c.remaining == 6) {
       EXPECT_EQ(Pixels(), before);
@@ -209,13 +209,13 @@ TEST_F(FlowPickTest, RemovalShowsThePathThenTakesThePairAway) {
 TEST_F(FlowPickTest, RemovalAddsTheBonusButLeavesTheColour) {
   struct Case {
     int before, after;
-    GaugeColor colour;
+    GaugeColour colour;
   };
   const Case cases[] = {
-      {100, 100, GaugeColor::Green},
-      {37, 38, GaugeColor::Yellow},
-      {49, 50, GaugeColor::Yellow},  // back at 50 it stays yellow until the next tick
-      {10, 11, GaugeColor::Red},
+      {100, 100, GaugeColour::Green},
+      {37, 38, GaugeColour::Yellow},
+      {49, 50, GaugeColour::Yellow},  // back at 50 it stays yellow until the next tick
+      {10, 11, GaugeColour::Red},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
@@ -317,7 +317,7 @@ TEST_F(FlowPickTest, TheLastPairClearsTheStage) {
     EXPECT_EQ(screen.levelText, c.level);
     EXPECT_EQ(State().Score, c.byPlayer ? 1050 : 1000);
     EXPECT_EQ(flow.GaugeValue(), 100);
-    EXPECT_EQ(flow.GaugeColour(), GaugeColor::Yellow);
+    EXPECT_EQ(flow.GaugeColour(), GaugeColour::Yellow);
     EXPECT_TRUE(screen.timerRunning);
     EXPECT_EQ(screen.Count("timer:off"), 0);
     ExpectSound();
@@ -352,7 +352,7 @@ TEST_F(FlowPickTest, AShuffleKeepsThePickPending) {
     PressCell(1, 1);
     flow.ShuffleCommand();
     EXPECT_EQ(flow.CurrentPick().Count, 1);
-    EXPECT_EQ(std::pair(flow.CurrentPick().X, flow.CurrentPick().Y), std::pair(1, 1));
+    EXPECT_EQ(flow.CurrentPick().Place, (Cell{1, 1}));
     EXPECT_TRUE(ShownPlain(1, 1));  // the redraw took the inversion away
 
     const TileKind atPick = game.Board().At({1, 1});

@@ -47,7 +47,7 @@ void Scribble(DrawingFixture& f, bool endWithMark = false) {
   BoardPicture& p = *f.picture;
   p.Rectangle(0, 0, BoardPicture::kWidth, BoardPicture::kHeight, {PenMode::Copy, 9}, {});
   f.drawing.DrawLink({{0, 0}, {15, 0}}, Link{LinkShape::Straight, {0, 0}, {15, 0}});
-  if (endWithMark) f.drawing.MarkCell(3, 3, Mark::Hint);
+  if (endWithMark) f.drawing.MarkCell({3, 3}, Mark::Hint);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -172,7 +172,7 @@ TEST(CellGeometry, RectanglesAndCentresOfFieldAndRingCells) {
   };
   for (const CellGeometryCase& c : cases) {
     const BoardLayout s = LayoutOf(static_cast<Difficulty>(c.Difficulty));
-    const CellRect r = CellRectangle(s, c.X, c.Y);
+    const CellRect r = CellRectangle(s, {c.X, c.Y});
     EXPECT_EQ(r, c.Rect) << "difficulty " << c.Difficulty << " cell " << c.X << ", " << c.Y << ": "
                          << r.Left << " " << r.Top << " " << r.Right << " " << r.Bottom;
     const Point centre = CellCentre(s, {c.X, c.Y});
@@ -228,8 +228,10 @@ TEST(PixelToCell, CornerPixelsOfTheFieldAndOfItsCellsAndNothingBeyond) {
       {3, 600, 60, std::nullopt},
       {3, 40, 510, std::nullopt},
       {3, -1000, -1000, std::nullopt},
-      {2, 1000000, 80, std::nullopt}, {1, INT_MIN, INT_MAX, std::nullopt},
-      {1, INT_MAX, 200, std::nullopt}, {1, 200, INT_MIN, std::nullopt},
+      {2, 1000000, 80, std::nullopt},
+      {1, INT_MIN, INT_MAX, std::nullopt},
+      {1, INT_MAX, 200, std::nullopt},
+      {1, 200, INT_MIN, std::nullopt},
   };
   for (const PixelCase& c : cases) {
     const Difficulty difficulty = static_cast<Difficulty>(c.Difficulty);
@@ -249,7 +251,7 @@ TEST(PixelToCell, EveryPixelOfACellRectangleMapsBackToThatCell) {
     const Board board = Board::EmptyField(p.Cols, p.Rows);
     for (int cx = 1; cx <= p.Cols; ++cx) {
       for (int cy = 1; cy <= p.Rows; ++cy) {
-        const CellRect r = CellRectangle(s, cx, cy);
+        const CellRect r = CellRectangle(s, {cx, cy});
         for (int py = r.Top; py < r.Bottom; ++py) {
           for (int px = r.Left; px < r.Right; ++px) {
             const auto cell = PixelToCell(s, board, {px, py});
@@ -283,8 +285,8 @@ TEST(MarkCell, PickInvertsEveryPixelOfTheCellAndNothingElse) {
     f.drawing.DrawBoard();
     Scribble(f);  // something to invert in the ring too
     const Pixels before = Snapshot(*f.picture);
-    f.drawing.MarkCell(c.X, c.Y, Mark::Pick);
-    const CellRect r = CellRectangle(f.Layout(), c.X, c.Y);
+    f.drawing.MarkCell({c.X, c.Y}, Mark::Pick);
+    const CellRect r = CellRectangle(f.Layout(), {c.X, c.Y});
     for (int y = 0; y < BoardPicture::kHeight; ++y) {
       for (int x = 0; x < BoardPicture::kWidth; ++x) {
         const std::uint8_t old = before[static_cast<std::size_t>(y * BoardPicture::kWidth + x)];
@@ -302,8 +304,8 @@ TEST(MarkCell, PickInvertsEveryPixelOfTheCellAndNothingElse) {
 TEST(MarkCell, HintHatchesTheInsideAlignedToThePictureOrigin) {
   for (const MarkedCell c : {MarkedCell{1, 1}, MarkedCell{1, 2}, MarkedCell{3, 5}}) {
     DrawingFixture f(1);
-    f.drawing.MarkCell(c.X, c.Y, Mark::Hint);
-    const CellRect r = CellRectangle(f.Layout(), c.X, c.Y);
+    f.drawing.MarkCell({c.X, c.Y}, Mark::Hint);
+    const CellRect r = CellRectangle(f.Layout(), {c.X, c.Y});
     for (int y = 0; y < BoardPicture::kHeight; ++y) {
       for (int x = 0; x < BoardPicture::kWidth; ++x) {
         const bool inside = x > r.Left && x < r.Right - 1 && y > r.Top && y < r.Bottom - 1;
@@ -319,8 +321,8 @@ TEST(MarkCell, HintInvertsUnderTheHatchAndKeepsTheFrame) {
   f.FillBoard();
   f.drawing.DrawBoard();
   const Pixels before = Snapshot(*f.picture);
-  f.drawing.MarkCell(5, 4, Mark::Hint);
-  const CellRect r = CellRectangle(f.Layout(), 5, 4);
+  f.drawing.MarkCell({5, 4}, Mark::Hint);
+  const CellRect r = CellRectangle(f.Layout(), {5, 4});
   for (int y = r.Top - 1; y <= r.Bottom; ++y) {
     for (int x = r.Left - 1; x <= r.Right; ++x) {
       const std::uint8_t old = before[static_cast<std::size_t>(y * BoardPicture::kWidth + x)];
@@ -341,11 +343,11 @@ TEST(MarkCell, MarksCombineAndTheSameMarkAgainRestoresThePictureBitForBit) {
     f.drawing.DrawBoard();
     const Pixels before = Snapshot(*f.picture);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-      f.drawing.MarkCell(7, 5, kinds[i]);
+      f.drawing.MarkCell({7, 5}, kinds[i]);
       if (kinds.size() == 4 && i == 1) {
         // Half way through a combined sequence both marks are on: the frame is inverted once,
         // the inside inverted once off the hatch and twice (so as it was) under it.
-        const CellRect r = CellRectangle(f.Layout(), 7, 5);
+        const CellRect r = CellRectangle(f.Layout(), {7, 5});
         for (int y = r.Top; y < r.Bottom; ++y) {
           for (int x = r.Left; x < r.Right; ++x) {
             const bool frame = x == r.Left || x == r.Right - 1 || y == r.Top || y == r.Bottom - 1;
@@ -546,8 +548,14 @@ TEST(BoardPicture, EveryDrawingOperationRaisesTheVersion) {
   };
   const Case cases[] = {
       {"DrawBoard", [](DrawingFixture& f) { f.drawing.DrawBoard(); }},
-      {"pick", [](DrawingFixture& f) { f.drawing.MarkCell(2, 2, Mark::Pick); }},
-      {"hint", [](DrawingFixture& f) { f.drawing.MarkCell(2, 2, Mark::Hint); }},
+      {"pick",
+       [](DrawingFixture& f) {
+         f.drawing.MarkCell({2, 2}, Mark::Pick);
+       }},
+      {"hint",
+       [](DrawingFixture& f) {
+         f.drawing.MarkCell({2, 2}, Mark::Hint);
+       }},
       {"link",
        [](DrawingFixture& f) {
          f.drawing.DrawLink({{1, 1}, {2, 1}}, Link{LinkShape::Straight, {1, 1}, {2, 1}});

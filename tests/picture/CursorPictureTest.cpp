@@ -31,8 +31,8 @@ class CursorPicture : public ::testing::TestWithParam<int> {
     look.Clear(f.game.Board().Cols, f.game.Board().Rows);
     for (int x = 1; x <= look.Cols(); ++x) {
       for (int y = 1; y <= look.Rows(); ++y) {
-        if ((x + y) % 3 != 0) look.Toggle(x, y, Mark::Pick);
-        if ((x + 2 * y) % 3 != 0) look.Toggle(x, y, Mark::Hint);
+        if ((x + y) % 3 != 0) look.Toggle({x, y}, Mark::Pick);
+        if ((x + 2 * y) % 3 != 0) look.Toggle({x, y}, Mark::Hint);
       }
     }
     return look;
@@ -58,7 +58,7 @@ TEST_P(CursorPicture, TheFrameLiesJustInsideTheCellOverItsMarks) {
     SCOPED_TRACE(::testing::Message() << "cell " << at.X << "," << at.Y);
     look.Cursor = {at, true};
     f.drawing.DrawLook(look);
-    const CellRect r = CellRectangle(f.Layout(), at.X, at.Y);
+    const CellRect r = CellRectangle(f.Layout(), at);
     for (int py = 0; py < f.picture->Height(); ++py) {
       for (int px = 0; px < f.picture->Width(); ++px) {
         const int x = px / s, y = py / s;
@@ -81,7 +81,7 @@ TEST_P(CursorPicture, ALinkRunsOverTheFrame) {
   look.Link = LinkOnShow{{3, 2, 4, 2}, {LinkShape::Straight, {3, 2}, {4, 2}}, 5, 5};
   look.Cursor = {{3, 2}, true};
   f.drawing.DrawLook(look);
-  const CellRect r = CellRectangle(f.Layout(), 3, 2);
+  const CellRect r = CellRectangle(f.Layout(), {3, 2});
   const int cy = CellCentre(f.Layout(), {3, 2}).Y;
   EXPECT_EQ(f.picture->Pixel((r.Right - 1) * s, cy * s), kYellow);
   EXPECT_EQ(f.picture->Pixel((r.Right - 1) * s, r.Top * s), kCursorColour);

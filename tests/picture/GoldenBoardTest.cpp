@@ -82,8 +82,8 @@ TEST_P(GoldenBoard, ADealtBoardWithAPickAHintAndALink) {
   for (const Cell marked : {Cell{5, 4}, Cell{8, 4}}) {
     ASSERT_FALSE(marked == pair.From || marked == pair.To);
   }
-  f.drawing.MarkCell(5, 4, Mark::Pick);
-  f.drawing.MarkCell(8, 4, Mark::Hint);
+  f.drawing.MarkCell({5, 4}, Mark::Pick);
+  f.drawing.MarkCell({8, 4}, Mark::Hint);
   f.drawing.DrawLink(pair, found->Link);
 
   const QImage actual = PictureImage(*f.picture).copy();

@@ -33,7 +33,7 @@ TEST(PictureImage, ReadsThePictureInPlaceWithThePaletteAsColourTable) {
 
   // Drawn after the image was made, and still seen through it.
   f.drawing.DrawLink({{1, 1}, {2, 1}}, Link{LinkShape::Straight, {1, 1}, {2, 1}});
-  f.drawing.MarkCell(5, 5, Mark::Pick);
+  f.drawing.MarkCell({5, 5}, Mark::Pick);
   EXPECT_EQ(image.pixel(120, 125), qRgb(255, 255, 0));
   EXPECT_EQ(image.pixel(240, 300), qRgb(255, 255, 255));
   EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));

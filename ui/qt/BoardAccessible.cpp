@@ -51,7 +51,7 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
     const BoardSight sight = table_->Sight();
     const BoardView* view = table_->View();
     if (view == nullptr || !sight.InField(Place())) return {};
-    const CellRect cell = CellRectangle(LayoutOf(sight.Level), Place().X, Place().Y);
+    const CellRect cell = CellRectangle(LayoutOf(sight.Level), Place());
     // The view's coordinates are the game's pixels.
     const QPoint topLeft = view->mapToGlobal(QPoint(cell.Left, cell.Top));
     return {topLeft, QSize(cell.Right - cell.Left, cell.Bottom - cell.Top)};
