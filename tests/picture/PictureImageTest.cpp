@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PictureFixture.h"
+#include "art/ArtLoader.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/PictureImage.h"
 
@@ -73,7 +74,7 @@ TEST(ConvertRect, GivesQtsOwnColoursInsideTheRectangleAndNothingOutside) {
 TEST(ToIndexedImage, MatchesColoursToThePaletteWhateverTheImageFormat) {
   // An indexed image whose colour table runs backwards: index i holds the colour 15 - i.
   QImage reversed(3, 2, QImage::Format_Indexed8);
-  QList<QRgb> backwards = PaletteTable();
+  QList<QRgb> backwards = art::Palette();
   std::reverse(backwards.begin(), backwards.end());
   reversed.setColorTable(backwards);
   const int reversedIndices[] = {0, 4, 11, 15, 7, 8};

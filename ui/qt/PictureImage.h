@@ -13,9 +13,6 @@
 
 namespace quenlow {
 
-// The 16 colours of the game's palette, in index order.
-const QList<QRgb>& PaletteTable();
-
 // An 8-bit indexed image with the palette as its colour table that reads the picture's own
 // pixels: nothing is copied, so it shows every later drawing as it is made. It must not outlive
 // the picture, and must only be read (painting it is reading; asking it for writable bits
