@@ -13,15 +13,16 @@
 
 #include "PictureFixture.h"
 #include "art/ArtLoader.h"
+#include "tests/support/PictureWrap.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/PictureImage.h"
 
 namespace quenlow::testing {
 namespace {
 
-TEST(PictureImage, ReadsThePictureInPlaceWithThePaletteAsColourTable) {
+TEST(WrapPicture, ReadsThePictureInPlaceWithThePaletteAsColourTable) {
   DrawingFixture f(1);
-  const QImage image = PictureImage(*f.picture);
+  const QImage image = WrapPicture(*f.picture);
   ASSERT_EQ(image.format(), QImage::Format_Indexed8);
   ASSERT_EQ(image.size(), QSize(640, 550));
   const QList<QRgb> expected = {
@@ -46,7 +47,7 @@ TEST(ConvertRect, GivesQtsOwnColoursInsideTheRectangleAndNothingOutside) {
   DrawingFixture f(3, SyntheticTiles(), 2);  // every palette index on the board
   f.FillBoard();
   f.drawing.DrawBoard();
-  const QImage expected = PictureImage(*f.picture).convertToFormat(QImage::Format_RGB32);
+  const QImage expected = WrapPicture(*f.picture).convertToFormat(QImage::Format_RGB32);
   const PixelRect cases[] = {
       {0, 0, f.picture->Width(), f.picture->Height()},
       {1, 3, 2, 4},     // one pixel

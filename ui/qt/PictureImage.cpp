@@ -14,14 +14,6 @@
 
 namespace quenlow {
 
-QImage PictureImage(const BoardPicture& picture) {
-  // The rows are 640 bytes (times the scale), a multiple of 4: Qt can use them as they are.
-  QImage image(picture.Bits(), picture.Width(), picture.Height(), picture.Width(),
-               QImage::Format_Indexed8);
-  image.setColorTable(art::Palette());
-  return image;
-}
-
 namespace {
 
 // Two pixels at a time: the 256 pairs of palette indices, each as two 32-bit colours. The table
