@@ -21,9 +21,6 @@ namespace quenlow::art {
 // null image.
 QImage TilePicture(int kind, int scale = 1);
 
-// The board picture at program start: 640 x 550, black in every pixel (Indexed8).
-QImage StartPicture();
-
 // The picture that covers the board during a pause: 640 x 550 times `scale`, "Pause" in
 // yellow on black (Indexed8); a null image for a scale outside 1 to kLargestScale.
 QImage PausePicture(int scale = 1);
