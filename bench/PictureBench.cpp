@@ -30,7 +30,7 @@
 #include "ui/BoardDrawing.h"
 #include "ui/BoardPicture.h"
 #include "ui/qt/ArtTiles.h"
-#include "ui/qt/MainForm.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/PictureImage.h"
 #include "ui/qt/PictureView.h"
 
@@ -46,7 +46,7 @@ int ScreenScale() {
 struct DrawnBoard {
   SeededRandom random{3};
   Game game = DealtHardBoard(random);
-  TilePictures tiles = LoadTilePictures(ScreenScale());
+  TileSet tiles{LoadTilePictures};
   BoardPicture picture{ScreenScale()};
   BoardDrawing drawing{game, picture, tiles};
   DrawnBoard() { drawing.DrawBoard(); }
@@ -123,35 +123,36 @@ BENCHMARK(BM_DrawBoardAndRepaint)->Unit(benchmark::kMicrosecond);
 // the same tile takes the pick back, so every timed press picks.
 void BM_PickingPress(benchmark::State& state) {
   QTemporaryDir dir;
-  TMainForm form((dir.path() + QStringLiteral("/score.ini")).toStdString());
-  form.show();
+  MainWindow mainWindow((dir.path() + QStringLiteral("/score.ini")).toStdString());
+  mainWindow.show();
   QCoreApplication::processEvents();
-  form.Flow().NewGameCommand(Difficulty::Hard);
-  form.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();  // no time bar here
-  BoardView* view = form.findChild<BoardView*>(QStringLiteral("BoardView"));
+  mainWindow.Flow().NewGameCommand(Difficulty::Hard);
+  mainWindow.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();  // no time bar here
+  BoardView* view = mainWindow.findChild<BoardView*>(QStringLiteral("BoardView"));
   view->Refresh();
-  while (view->ShownVersion() != form.Picture().Version()) QCoreApplication::processEvents();
+  while (view->ShownVersion() != mainWindow.Picture().Version()) QCoreApplication::processEvents();
 
   const BoardLayout s = LayoutOf(Difficulty::Hard);
   const QPoint inBoard(s.OriginX + 6 * s.CellW + s.CellW / 2,
                        s.OriginY + 4 * s.CellH + s.CellH / 2);
-  QWindow* window = form.windowHandle();
-  const QPointF inWindow = view->mapTo(&form, inBoard);
+  QWindow* window = mainWindow.windowHandle();
+  const QPointF inWindow = view->mapTo(&mainWindow, inBoard);
   const auto press = [&] {
-    QMouseEvent event(QEvent::MouseButtonPress, inWindow, form.mapToGlobal(inWindow),
+    QMouseEvent event(QEvent::MouseButtonPress, inWindow, mainWindow.mapToGlobal(inWindow),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);
-    QMouseEvent release(QEvent::MouseButtonRelease, inWindow, form.mapToGlobal(inWindow),
+    QMouseEvent release(QEvent::MouseButtonRelease, inWindow, mainWindow.mapToGlobal(inWindow),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
-    while (view->ShownVersion() != form.Picture().Version()) QCoreApplication::processEvents();
+    while (view->ShownVersion() != mainWindow.Picture().Version())
+      QCoreApplication::processEvents();
   };
 
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     press();
     const auto end = std::chrono::steady_clock::now();
-    if (form.Flow().CurrentPick().Count != 1) {
+    if (mainWindow.Flow().CurrentPick().Count != 1) {
       state.SkipWithError("the press did not pick the tile");
       break;
     }
@@ -167,30 +168,31 @@ BENCHMARK(BM_PickingPress)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // it. Right and Left take turns, so the cursor moves on every key.
 void BM_CursorMove(benchmark::State& state) {
   QTemporaryDir dir;
-  TMainForm form((dir.path() + QStringLiteral("/score.ini")).toStdString());
-  form.show();
-  form.activateWindow();
+  MainWindow mainWindow((dir.path() + QStringLiteral("/score.ini")).toStdString());
+  mainWindow.show();
+  mainWindow.activateWindow();
   QCoreApplication::processEvents();
-  form.Flow().NewGameCommand(Difficulty::Hard);
-  form.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();
-  BoardView* view = form.findChild<BoardView*>(QStringLiteral("BoardView"));
+  mainWindow.Flow().NewGameCommand(Difficulty::Hard);
+  mainWindow.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();
+  BoardView* view = mainWindow.findChild<BoardView*>(QStringLiteral("BoardView"));
   view->setFocus();
-  QWindow* window = form.windowHandle();
+  QWindow* window = mainWindow.windowHandle();
   const auto key = [&](Qt::Key k) {
     QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);
     QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
-    while (view->ShownVersion() != form.Picture().Version()) QCoreApplication::processEvents();
+    while (view->ShownVersion() != mainWindow.Picture().Version())
+      QCoreApplication::processEvents();
   };
   key(Qt::Key_Down);  // shows the cursor
   bool right = true;
   for (auto _ : state) {
-    const Cell before = form.Flow().Cursor().Place;
+    const Cell before = mainWindow.Flow().Cursor().Place;
     const auto start = std::chrono::steady_clock::now();
     key(right ? Qt::Key_Right : Qt::Key_Left);
     const auto end = std::chrono::steady_clock::now();
-    if (!form.Flow().Cursor().Shown || form.Flow().Cursor().Place == before) {
+    if (!mainWindow.Flow().Cursor().Shown || mainWindow.Flow().Cursor().Place == before) {
       state.SkipWithError("the key did not move the cursor");
       break;
     }

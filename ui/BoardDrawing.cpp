@@ -72,12 +72,13 @@ void BoardDrawing::BlackAroundTheField() {
 
 void BoardDrawing::DrawTile(int x, int y, TileKind kind) {
   const CellRect cell = CellRectangle(Layout(), x, y);
-  const bool known = kind >= 0 && kind < static_cast<TileKind>(tiles_.size());
-  if (!known || !tiles_[static_cast<std::size_t>(kind)].Usable()) {
+  const TilePictures& tiles = tiles_.At(picture_.Scale());
+  const bool known = kind >= 0 && kind < static_cast<TileKind>(tiles.size());
+  if (!known || !tiles[static_cast<std::size_t>(kind)].Usable()) {
     picture_.Rectangle(cell.Left, cell.Top, cell.Right, cell.Bottom, {PenMode::Black}, {});
     return;
   }
-  picture_.StretchCopy(tiles_[static_cast<std::size_t>(kind)], cell.Left, cell.Top, cell.Right,
+  picture_.StretchCopy(tiles[static_cast<std::size_t>(kind)], cell.Left, cell.Top, cell.Right,
                        cell.Bottom);
 }
 

@@ -6,7 +6,6 @@
 // Drawing the board of the running game into the board picture, and the geometry that
 // turns picture pixels into cells.
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -14,11 +13,9 @@
 #include "ui/BoardLook.h"
 #include "ui/BoardPicture.h"
 #include "ui/Texts.h"
+#include "ui/TileSet.h"
 
 namespace quenlow {
-
-// The 27 tile pictures by TileKind: 0 the blank cell, k the k-th letter.
-using TilePictures = std::array<IndexedImage, 27>;
 
 // Where a difficulty's field lies in the picture: the top-left pixel of cell (1, 1) and
 // the size of a cell, which is the size of a tile picture.
@@ -51,7 +48,8 @@ constexpr int kCursorWidth = 2;
 
 class BoardDrawing {
  public:
-  BoardDrawing(const Game& game, BoardPicture& picture, const TilePictures& tiles)
+  // The tiles come from the set at the picture's scale as they are drawn.
+  BoardDrawing(const Game& game, BoardPicture& picture, TileSet& tiles)
       : game_(game), picture_(picture), tiles_(tiles) {}
 
   // Black over the whole picture, then the picture of every cell of the playing field.
@@ -80,7 +78,7 @@ class BoardDrawing {
 
   const Game& game_;
   BoardPicture& picture_;
-  const TilePictures& tiles_;
+  TileSet& tiles_;
 };
 
 struct CellRect {

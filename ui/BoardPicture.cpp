@@ -49,7 +49,7 @@ PenSpan SpanOf(int penWidth) {
 
 // One raster mode over the pixels from..to (inclusive) of a row, the mode chosen once for the
 // run rather than once a pixel: a full redraw touches every pixel of the picture.
-void PaintRun(std::uint8_t* row, Wide from, Wide to, PenMode mode, std::uint8_t color) {
+void PaintRun(std::uint8_t* row, Wide from, Wide to, PenMode mode, std::uint8_t colour) {
   std::uint8_t* const begin = row + from;
   std::uint8_t* const end = row + to + 1;
   switch (mode) {
@@ -57,13 +57,13 @@ void PaintRun(std::uint8_t* row, Wide from, Wide to, PenMode mode, std::uint8_t 
       std::fill(begin, end, kBlack);
       return;
     case PenMode::Copy:
-      std::fill(begin, end, static_cast<std::uint8_t>(color & 0x0F));
+      std::fill(begin, end, static_cast<std::uint8_t>(colour & 0x0F));
       return;
     case PenMode::Not:
-      for (std::uint8_t* p = begin; p != end; ++p) *p = ApplyMode(PenMode::Not, *p, color);
+      for (std::uint8_t* p = begin; p != end; ++p) *p = ApplyMode(PenMode::Not, *p, colour);
       return;
     case PenMode::Xor:
-      for (std::uint8_t* p = begin; p != end; ++p) *p = ApplyMode(PenMode::Xor, *p, color);
+      for (std::uint8_t* p = begin; p != end; ++p) *p = ApplyMode(PenMode::Xor, *p, colour);
       return;
   }
 }
@@ -108,7 +108,7 @@ void BoardPicture::Rectangle(int left, int top, int right, int bottom, const Pen
   // The settings are copied once: writes to the pixels could alias them as far as the compiler
   // knows, and would make every pixel reload them.
   const PenMode mode = pen.Mode;
-  const std::uint8_t penInk = pen.Color, brushInk = brush.Color;
+  const std::uint8_t penInk = pen.Colour, brushInk = brush.Colour;
   const BrushStyle style = brush.Style;
   const Wide s = scale_;
   // Within one row: the frame's left band, the inside, the frame's right band. Bands that
@@ -154,11 +154,11 @@ void BoardPicture::Line(int x1, int y1, int x2, int y2, const Pen& pen) {
                      Wide{std::max(x1, x2)} + span.After, Wide{std::max(y1, y2)} + span.After});
   if (box.Empty()) return;
   const PenMode mode = pen.Mode;
-  const std::uint8_t color = pen.Color;
+  const std::uint8_t colour = pen.Colour;
   const Wide s = scale_;
   for (Wide y = box.Top * s; y <= (box.Bottom + 1) * s - 1; ++y)
     PaintRun(pixels_.data() + Index(0, static_cast<int>(y)), box.Left * s, (box.Right + 1) * s - 1,
-             mode, color);
+             mode, colour);
   ChangedInGame(Int(box.Left), Int(box.Top), Int(box.Right), Int(box.Bottom));
 }
 

@@ -50,27 +50,27 @@ enum class BrushStyle { Solid, DiagCross, Hollow };
 // calls. The brush works in the pen's raster mode.
 struct Pen {
   PenMode Mode = PenMode::Copy;
-  std::uint8_t Color = kBlack;
+  std::uint8_t Colour = kBlack;
   int Width = 1;
 };
 struct Brush {
   BrushStyle Style = BrushStyle::Solid;
-  std::uint8_t Color = kWhite;
+  std::uint8_t Colour = kWhite;
 };
 
 // What a raster mode makes of one pixel drawn in a colour.
-constexpr std::uint8_t ApplyMode(PenMode mode, std::uint8_t pixel, std::uint8_t color) {
+constexpr std::uint8_t ApplyMode(PenMode mode, std::uint8_t pixel, std::uint8_t colour) {
   switch (mode) {
     case PenMode::Black:
       return kBlack;
     case PenMode::Not:
       return static_cast<std::uint8_t>(15 - (pixel & 0x0F));
     case PenMode::Xor:
-      return static_cast<std::uint8_t>((pixel ^ color) & 0x0F);
+      return static_cast<std::uint8_t>((pixel ^ colour) & 0x0F);
     case PenMode::Copy:
       break;
   }
-  return static_cast<std::uint8_t>(color & 0x0F);
+  return static_cast<std::uint8_t>(colour & 0x0F);
 }
 
 // Whether the diagonal cross-hatch brush paints the picture pixel (x, y). The pattern is the

@@ -33,10 +33,10 @@ class OnExit {
   F action_;
 };
 
-GaugeColor ColourFor(int value) {
-  if (value >= 50) return GaugeColor::Green;
-  if (value > 10) return GaugeColor::Yellow;
-  return GaugeColor::Red;
+GaugeColour ColourFor(int value) {
+  if (value >= 50) return GaugeColour::Green;
+  if (value > 10) return GaugeColour::Yellow;
+  return GaugeColour::Red;
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void PlayFlow::Tick() {
     // A tick that was already on its way when the timer was switched off is dropped.
     if (!timerRunning_) return;
     const int value = std::clamp(gauge_ - 1, 0, kGaugeFull);
-    gaugeColor_ = ColourFor(value);
+    gaugeColour_ = ColourFor(value);
     SetGauge(value);
     if (value == 0) TimeUp();
   });
@@ -271,7 +271,7 @@ void PlayFlow::ShowLink(const LinkedPair& pair) {
 
 void PlayFlow::SetGauge(int value) {
   gauge_ = std::clamp(value, 0, kGaugeFull);
-  screen_.SetGauge(gauge_, gaugeColor_);
+  screen_.SetGauge(gauge_, gaugeColour_);
 }
 
 void PlayFlow::SetTimer(bool running) {

@@ -78,7 +78,7 @@ class PlayFlow {
   // The first tile of a pick waiting for its second press; nothing otherwise.
   std::optional<Cell> PendingPick() const;
   int GaugeValue() const { return gauge_; }
-  GaugeColor GaugeColour() const { return gaugeColor_; }
+  quenlow::GaugeColour GaugeColour() const { return gaugeColour_; }
   bool Paused() const { return paused_; }
   bool BoardEnabled() const { return boardEnabled_; }
   bool TimerRunning() const { return timerRunning_; }
@@ -140,7 +140,7 @@ class PlayFlow {
   Pick pick_;
   BoardLook look_;
   int gauge_ = 100;
-  GaugeColor gaugeColor_ = GaugeColor::Green;
+  quenlow::GaugeColour gaugeColour_ = quenlow::GaugeColour::Green;
   bool paused_ = false;
   bool boardEnabled_ = true;
   bool timerRunning_ = false;

@@ -14,21 +14,21 @@
 
 namespace quenlow {
 
-enum class GaugeColor { Green, Yellow, Red };
+enum class GaugeColour { Green, Yellow, Red };
 
 class Screen {
  public:
   virtual ~Screen() = default;
 
   // Modal boxes. Timer ticks go on while they are open.
-  virtual void ShowMessage(const Text& text) = 0;   // empty title, no icon, "OK"
-  virtual bool AskQuestion(const Text& text) = 0;   // "Information", "&Yes"/"&No"
+  virtual void ShowMessage(const Text& text) = 0;  // empty title, no icon, "OK"
+  virtual bool AskQuestion(const Text& text) = 0;  // "Information", "&Yes"/"&No"
   // The name-entry box (at most 255 characters); the name as UTF-8 text, empty when
   // cancelled or closed.
   virtual std::string AskName(const Text& title, const Text& prompt) = 0;
-  virtual void ShowError(const std::string& text) = 0;     // stop icon, "OK", empty caption
+  virtual void ShowError(const std::string& text) = 0;  // stop icon, "OK", empty caption
 
-  virtual void SetGauge(int value, GaugeColor color) = 0;  // value already within 0..100
+  virtual void SetGauge(int value, GaugeColour colour) = 0;  // value already within 0..100
   virtual void SetGaugeVisible(bool visible) = 0;
   virtual void SetLevelText(const Text& text) = 0;
   virtual void SetScoreText(const std::string& text) = 0;

@@ -38,7 +38,7 @@ TEST_F(FlowCommandTest, AutomaticRemovalTakesTheFirstPairAndKeepsThePick) {
   EXPECT_EQ(game.Board().At({2, 1}), 0);
   EXPECT_EQ(State().Remaining, 2);
   EXPECT_EQ(flow.GaugeValue(), 50);
-  EXPECT_EQ(flow.GaugeColour(), GaugeColor::Yellow);
+  EXPECT_EQ(flow.GaugeColour(), GaugeColour::Yellow);
   EXPECT_EQ(State().Score, 0);
   for (const auto& entry : screen.log) EXPECT_NE(entry.rfind("score:", 0), 0u) << entry;
   EXPECT_EQ(screen.Boxes(), 0);

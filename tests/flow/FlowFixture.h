@@ -23,15 +23,15 @@
 
 #include "game/Game.h"
 #include "scores/Records.h"
-#include "ui/BoardDrawing.h"
-#include "ui/BoardPicture.h"
-#include "ui/PlayFlow.h"
-#include "ui/Screen.h"
 #include "tests/support/BoardSetup.h"
 #include "tests/support/FakeRandom.h"
 #include "tests/support/FaultySaveCalls.h"
 #include "tests/support/Printing.h"
 #include "tests/support/TempFolder.h"
+#include "ui/BoardDrawing.h"
+#include "ui/BoardPicture.h"
+#include "ui/PlayFlow.h"
+#include "ui/Screen.h"
 
 namespace quenlow::testing {
 
@@ -56,7 +56,7 @@ class FakeScreen final : public Screen {
   int boxDepth = 0;
 
   int gauge = -1;  // -1 until the flow first sets it
-  GaugeColor gaugeColour = GaugeColor::Green;
+  GaugeColour gaugeColour = GaugeColour::Green;
   bool gaugeAlwaysInRange = true;
   bool gaugeVisible = false;
   std::string levelText;
@@ -88,7 +88,7 @@ class FakeScreen final : public Screen {
   }
   void ShowError(const std::string& text) override { log.push_back("error:" + text); }
 
-  void SetGauge(int value, GaugeColor colour) override {
+  void SetGauge(int value, GaugeColour colour) override {
     if (value < 0 || value > 100) gaugeAlwaysInRange = false;
     gauge = value;
     gaugeColour = colour;
@@ -328,7 +328,7 @@ class FlowTest : public ::testing::Test {
   FaultySaveCalls saveCalls;  // no fault until a test asks for one
   Records records{RecordsLocation{scorePath}, &saveCalls};
   BoardPicture picture;
-  TilePictures tiles = PlainTiles();
+  TileSet tiles{[](int) { return PlainTiles(); }};
   BoardDrawing drawing{game, picture, tiles};
   FakeScreen screen;
   PlayFlow flow{game, records, drawing, screen};

@@ -17,7 +17,7 @@ class FlowLookTest : public FlowTest, public ::testing::WithParamInterface<int> 
   void SetUp() override { picture = BoardPicture(GetParam()); }
 
   // The first pixel where a fresh picture drawn from the look differs from the live one.
-  std::string Redrawn() const {
+  std::string Redrawn() {
     BoardPicture fresh(picture.Scale());
     BoardDrawing again(game, fresh, tiles);
     again.DrawLook(flow.Look());

@@ -209,13 +209,13 @@ TEST_F(FlowPickTest, RemovalShowsThePathThenTakesThePairAway) {
 TEST_F(FlowPickTest, RemovalAddsTheBonusButLeavesTheColour) {
   struct Case {
     int before, after;
-    GaugeColor colour;
+    GaugeColour colour;
   };
   const Case cases[] = {
-      {100, 100, GaugeColor::Green},
-      {37, 38, GaugeColor::Yellow},
-      {49, 50, GaugeColor::Yellow},  // back at 50 it stays yellow until the next tick
-      {10, 11, GaugeColor::Red},
+      {100, 100, GaugeColour::Green},
+      {37, 38, GaugeColour::Yellow},
+      {49, 50, GaugeColour::Yellow},  // back at 50 it stays yellow until the next tick
+      {10, 11, GaugeColour::Red},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
@@ -317,7 +317,7 @@ TEST_F(FlowPickTest, TheLastPairClearsTheStage) {
     EXPECT_EQ(screen.levelText, c.level);
     EXPECT_EQ(State().Score, c.byPlayer ? 1050 : 1000);
     EXPECT_EQ(flow.GaugeValue(), 100);
-    EXPECT_EQ(flow.GaugeColour(), GaugeColor::Yellow);
+    EXPECT_EQ(flow.GaugeColour(), GaugeColour::Yellow);
     EXPECT_TRUE(screen.timerRunning);
     EXPECT_EQ(screen.Count("timer:off"), 0);
     ExpectSound();

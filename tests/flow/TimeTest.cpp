@@ -36,11 +36,11 @@ void TickUntilStopped(PlayFlow& flow, const FakeScreen& screen) {
 TEST_F(FlowTimeTest, TickColours) {
   struct Case {
     int from, to;
-    GaugeColor colour;
+    GaugeColour colour;
   };
   const Case cases[] = {
-      {100, 99, GaugeColor::Green}, {51, 50, GaugeColor::Green}, {50, 49, GaugeColor::Yellow},
-      {12, 11, GaugeColor::Yellow}, {11, 10, GaugeColor::Red},   {2, 1, GaugeColor::Red},
+      {100, 99, GaugeColour::Green}, {51, 50, GaugeColour::Green}, {50, 49, GaugeColour::Yellow},
+      {12, 11, GaugeColour::Yellow}, {11, 10, GaugeColour::Red},   {2, 1, GaugeColour::Red},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
@@ -62,7 +62,7 @@ TEST_F(FlowTimeTest, TheLastTickEndsTheGame) {
   screen.log.clear();
   flow.Tick();
   EXPECT_EQ(screen.log, (std::vector<std::string>{"timer:off", "board:off", kTimeUp}));
-  EXPECT_EQ(flow.GaugeColour(), GaugeColor::Red);
+  EXPECT_EQ(flow.GaugeColour(), GaugeColour::Red);
   EXPECT_FALSE(flow.BoardEnabled());
 
   // The last board stays, and presses on it are ignored.
@@ -76,11 +76,11 @@ TEST_F(FlowTimeTest, TheLastTickEndsTheGame) {
   // A new game: full bar, still red until its first tick; the board takes presses again.
   flow.NewGameCommand(Difficulty::Normal);
   EXPECT_EQ(flow.GaugeValue(), 100);
-  EXPECT_EQ(screen.gaugeColour, GaugeColor::Red);
+  EXPECT_EQ(screen.gaugeColour, GaugeColour::Red);
   EXPECT_TRUE(screen.boardEnabled);
   EXPECT_EQ(flow.CurrentPick().Count, 0);
   flow.Tick();
-  EXPECT_EQ(screen.gaugeColour, GaugeColor::Green);
+  EXPECT_EQ(screen.gaugeColour, GaugeColour::Green);
   PressCell(1, 1);
   EXPECT_EQ(flow.CurrentPick().Count, 1);
   ExpectSound();

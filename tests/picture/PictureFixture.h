@@ -70,7 +70,8 @@ struct DrawingFixture {
   // On the heap, so that the sanitizer sees a stray write far outside the pixels.
   std::unique_ptr<BoardPicture> picture;
   TilePictures tiles;
-  BoardDrawing drawing{game, *picture, tiles};
+  TileSet tileSet{[this](int) { return tiles; }};
+  BoardDrawing drawing{game, *picture, tileSet};
 };
 
 }  // namespace quenlow::testing

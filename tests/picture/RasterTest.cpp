@@ -42,10 +42,10 @@ void ModelRectangle(Pixels& p, const BoardPicture& s, int left, int top, int rig
       if (x < l - before || x > r + after || y < t - before || y > b + after) continue;
       std::uint8_t& pixel = p[static_cast<std::size_t>(py * s.Width() + px)];
       if (inBand(y, t) || inBand(y, b) || inBand(x, l) || inBand(x, r))
-        pixel = ApplyMode(pen.Mode, pixel, pen.Color);
+        pixel = ApplyMode(pen.Mode, pixel, pen.Colour);
       else if (brush.Style == BrushStyle::Solid ||
                (brush.Style == BrushStyle::DiagCross && OnDiagCross(px, py, scale)))
-        pixel = ApplyMode(pen.Mode, pixel, brush.Color);
+        pixel = ApplyMode(pen.Mode, pixel, brush.Colour);
     }
 }
 
@@ -60,7 +60,7 @@ void ModelStraightLine(Pixels& p, const BoardPicture& s, int x1, int y1, int x2,
           y < std::min(y1, y2) - before || y > std::max(y1, y2) + after)
         continue;
       std::uint8_t& pixel = p[static_cast<std::size_t>(py * s.Width() + px)];
-      pixel = ApplyMode(pen.Mode, pixel, pen.Color);
+      pixel = ApplyMode(pen.Mode, pixel, pen.Colour);
     }
 }
 
@@ -108,7 +108,7 @@ TEST_P(RasterOperations, RectanglesAndStraightLinesPaintEveryPixelOnceInEveryMod
   for (int i = 0; i < 400; ++i) {
     Pen pen;
     pen.Mode = modes[pick(engine)];
-    pen.Color = static_cast<std::uint8_t>(index(engine));
+    pen.Colour = static_cast<std::uint8_t>(index(engine));
     pen.Width = i % 50 == 0 ? 100 : width(engine);
     const Brush brush{styles[pick(engine)], static_cast<std::uint8_t>(index(engine))};
     const int left = x(engine), top = y(engine);

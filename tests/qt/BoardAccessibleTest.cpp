@@ -28,7 +28,7 @@
 
 #include "tests/support/BoardSetup.h"
 #include "ui/qt/Boxes.h"
-#include "ui/qt/MainForm.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/PictureView.h"
 #include "ui/qt/TimeGauge.h"
 
@@ -73,10 +73,11 @@ class BoardAccessibleTest : public ::testing::Test {
     previousHandler_ = QAccessible::installUpdateHandler(CatchEvent);
     switched_ = SwitchAccessibility(true);
     caught = &events_;
-    form_ = std::make_unique<TMainForm>(dir_.filePath(QStringLiteral("score.ini")).toStdString());
+    mainWindow_ =
+        std::make_unique<MainWindow>(dir_.filePath(QStringLiteral("score.ini")).toStdString());
   }
   ~BoardAccessibleTest() override {
-    form_.reset();
+    mainWindow_.reset();
     caught = nullptr;
     SwitchAccessibility(false);
     QAccessible::installUpdateHandler(previousHandler_);
@@ -87,13 +88,15 @@ class BoardAccessibleTest : public ::testing::Test {
   }
 
   void ShowActive() {
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    mainWindow_->show();
+    mainWindow_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow_.get()));
     View()->setFocus();
   }
 
-  BoardView* View() const { return form_->findChild<BoardView*>(QStringLiteral("BoardView")); }
+  BoardView* View() const {
+    return mainWindow_->findChild<BoardView*>(QStringLiteral("BoardView"));
+  }
   QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(View()); }
   QAccessibleTableInterface* Cells() const { return Table()->tableInterface(); }
   QString Name(int row, int column) const {
@@ -116,11 +119,11 @@ class BoardAccessibleTest : public ::testing::Test {
 
   // An easy game on a field laid out from rows of letters, '.' for an empty cell.
   void Lay(const std::vector<std::string>& rows, int stage = 1) {
-    PlayFlow& flow = form_->Flow();
+    PlayFlow& flow = mainWindow_->Flow();
     flow.StartGame(Difficulty::Easy);
     Position position{Difficulty::Easy, stage, 0, Board::EmptyField(12, 7)};
     testing::LayRows(position.Board, rows);
-    form_->GetGame() = Game(chance_, position);
+    mainWindow_->Game() = Game(chance_, position);
     // A press on the margin changes nothing, but the window tells of the board as it is now.
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(1, 1));
     events_.clear();
@@ -142,8 +145,8 @@ class BoardAccessibleTest : public ::testing::Test {
   std::vector<Reported> events_;
   QAccessible::UpdateHandler previousHandler_ = nullptr;
   bool switched_ = false;
-  ClockRandom chance_;  // for the games taken up at a laid-out position; outlives the form
-  std::unique_ptr<TMainForm> form_;
+  ClockRandom chance_;  // for the games taken up at a laid-out position; outlives the window
+  std::unique_ptr<MainWindow> mainWindow_;
 };
 
 const std::vector<std::string> kField = {
@@ -169,7 +172,7 @@ TEST_F(BoardAccessibleTest, TheTableHasTheFieldOfEachDifficulty) {
   for (const Case& c : {Case{Difficulty::Easy, 7, 12}, Case{Difficulty::Normal, 8, 13},
                         Case{Difficulty::Hard, 9, 14}}) {
     SCOPED_TRACE(static_cast<int>(c.difficulty));
-    form_->Flow().NewGameCommand(c.difficulty);
+    mainWindow_->Flow().NewGameCommand(c.difficulty);
     EXPECT_EQ(Cells()->rowCount(), c.rows);
     EXPECT_EQ(Cells()->columnCount(), c.columns);
     EXPECT_EQ(Table()->childCount(), c.rows * c.columns);
@@ -288,24 +291,24 @@ TEST_F(BoardAccessibleTest, APauseHidesTheLettersAndAResumeBringsThemBack) {
   ShowActive();
   Lay(kField);
   events_.clear();
-  QTest::keyClick(form_.get(), Qt::Key_F9);
+  QTest::keyClick(mainWindow_.get(), Qt::Key_F9);
   const std::vector<std::string> blank(7, std::string(12, '?'));
   EXPECT_EQ(Read(), blank);
   EXPECT_EQ(Of(QAccessible::NameChanged).size(), 84u);
-  QTest::keyClick(form_.get(), Qt::Key_F9);
+  QTest::keyClick(mainWindow_.get(), Qt::Key_F9);
   EXPECT_EQ(Read(), kField);
 }
 
 TEST_F(BoardAccessibleTest, LabelsAndTheTimeBarHaveNames) {
-  auto* level = form_->findChild<QLabel*>(QStringLiteral("LevelLabel"));
-  auto* score = form_->findChild<QLabel*>(QStringLiteral("ScoreLabel"));
-  auto* timeBar = form_->findChild<TimeGauge*>(QStringLiteral("TimeBar"));
+  auto* level = mainWindow_->findChild<QLabel*>(QStringLiteral("LevelLabel"));
+  auto* score = mainWindow_->findChild<QLabel*>(QStringLiteral("ScoreLabel"));
+  auto* timeBar = mainWindow_->findChild<TimeGauge*>(QStringLiteral("TimeBar"));
   auto name = [](QObject* o) {
     return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
   };
   // Before the first game the level label is empty, yet it says what it is.
   EXPECT_EQ(name(level), QStringLiteral("关卡"));
-  form_->Flow().NewGameCommand(Difficulty::Easy);
+  mainWindow_->Flow().NewGameCommand(Difficulty::Easy);
   EXPECT_EQ(name(level), level->text());
   EXPECT_EQ(name(score), QStringLiteral("得分：0"));
 
@@ -318,7 +321,7 @@ TEST_F(BoardAccessibleTest, LabelsAndTheTimeBarHaveNames) {
   EXPECT_EQ(value->maximumValue().toInt(), 100);
   EXPECT_EQ(value->currentValue().toInt(), 100);
   events_.clear();
-  form_->SetGauge(37, GaugeColor::Yellow);
+  mainWindow_->SetGauge(37, GaugeColour::Yellow);
   EXPECT_EQ(value->currentValue().toInt(), 37);
   EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("37"));
   EXPECT_EQ(std::count(events_.begin(), events_.end(), Reported{QAccessible::ValueChanged}), 1);

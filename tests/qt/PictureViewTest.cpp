@@ -15,7 +15,7 @@
 #include "art/ArtLoader.h"
 #include "tests/support/SlantedLine.h"
 #include "ui/BoardPicture.h"
-#include "ui/qt/MainForm.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/PictureView.h"
 
 namespace quenlow {
@@ -188,13 +188,13 @@ TEST(BoardView, ShowsThePictureAsItStandsAfterEachChange) {
 // The pause cover's picture is read when the game is first paused, not while the window opens.
 TEST(PictureView, FirstPauseCoversTheBoardWithThePausePicture) {
   QTemporaryDir dir;
-  TMainForm form(dir.filePath(QStringLiteral("score.ini")).toStdString());
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  QTest::keyClick(&form, Qt::Key_F2);
-  QTest::keyClick(&form, Qt::Key_F9);
-  auto* pausePicture = form.findChild<PictureView*>(QStringLiteral("PausePicture"));
+  MainWindow mainWindow(dir.filePath(QStringLiteral("score.ini")).toStdString());
+  mainWindow.show();
+  mainWindow.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+  QTest::keyClick(&mainWindow, Qt::Key_F2);
+  QTest::keyClick(&mainWindow, Qt::Key_F9);
+  auto* pausePicture = mainWindow.findChild<PictureView*>(QStringLiteral("PausePicture"));
   ASSERT_NE(pausePicture, nullptr);
   ASSERT_TRUE(pausePicture->isVisible());
   const QImage expected = art::PausePicture().convertToFormat(QImage::Format_RGB32);

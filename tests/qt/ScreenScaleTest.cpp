@@ -18,7 +18,7 @@
 
 #include "ui/BoardDrawing.h"
 #include "ui/qt/ArtTiles.h"
-#include "ui/qt/MainForm.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/PictureView.h"
 
 namespace quenlow {
@@ -30,9 +30,9 @@ std::vector<std::uint8_t> PixelsOf(const BoardPicture& picture) {
 
 // Dragged onto another screen; the change of screen reaches the window through the event
 // queue.
-void MoveTo(TMainForm& form, QScreen* screen) {
-  form.move(screen->geometry().topLeft() + QPoint(100, 100));
-  for (int i = 0; i < 100 && form.windowHandle()->screen() != screen; ++i) {
+void MoveTo(MainWindow& mainWindow, QScreen* screen) {
+  mainWindow.move(screen->geometry().topLeft() + QPoint(100, 100));
+  for (int i = 0; i < 100 && mainWindow.windowHandle()->screen() != screen; ++i) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   QCoreApplication::processEvents();
@@ -48,7 +48,7 @@ QScreen* ScreenAt(qreal ratio) {
 // The board of the game drawn at a scale by itself, with the pick marked.
 std::vector<std::uint8_t> Expected(const Game& game, int scale, int pickX, int pickY) {
   BoardPicture picture(scale);
-  const TilePictures tiles = LoadTilePictures(scale);
+  TileSet tiles(LoadTilePictures);
   BoardDrawing drawing(game, picture, tiles);
   drawing.DrawBoard();
   drawing.MarkCell(pickX, pickY, Mark::Pick);
@@ -61,33 +61,33 @@ TEST(ScreenScale, TheBoardFollowsTheWindowToAScreenOfAnotherScale) {
   ASSERT_TRUE(plain != nullptr && doubled != nullptr)
       << "the test runs on the offscreen platform with a screen at 100 % and one at 200 %";
   QTemporaryDir dir;
-  TMainForm form((dir.path() + QStringLiteral("/score.ini")).toStdString());
-  form.show();
-  MoveTo(form, plain);
+  MainWindow mainWindow((dir.path() + QStringLiteral("/score.ini")).toStdString());
+  mainWindow.show();
+  MoveTo(mainWindow, plain);
   QCoreApplication::processEvents();
-  ASSERT_EQ(form.Picture().Scale(), 1);
+  ASSERT_EQ(mainWindow.Picture().Scale(), 1);
 
-  form.Flow().NewGameCommand(Difficulty::Easy);
-  form.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();
-  const Pick& pick = form.Flow().CurrentPick();
+  mainWindow.Flow().NewGameCommand(Difficulty::Easy);
+  mainWindow.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();
+  const Pick& pick = mainWindow.Flow().CurrentPick();
   const auto [px, py] = CellCentre(LayoutOf(Difficulty::Easy), {3, 2});
-  form.Flow().BoardPress(px, py);  // picks cell (3, 2)
+  mainWindow.Flow().BoardPress(px, py);  // picks cell (3, 2)
   ASSERT_EQ(pick.Count, 1);
 
-  MoveTo(form, doubled);
-  EXPECT_EQ(form.Picture().Scale(), 2);
-  EXPECT_EQ(form.Picture().Width(), 1280);
-  EXPECT_EQ(PixelsOf(form.Picture()), Expected(form.GetGame(), 2, 3, 2));
-  EXPECT_EQ(form.findChild<BoardView*>(QStringLiteral("BoardView"))->Image().size(),
+  MoveTo(mainWindow, doubled);
+  EXPECT_EQ(mainWindow.Picture().Scale(), 2);
+  EXPECT_EQ(mainWindow.Picture().Width(), 1280);
+  EXPECT_EQ(PixelsOf(mainWindow.Picture()), Expected(mainWindow.Game(), 2, 3, 2));
+  EXPECT_EQ(mainWindow.findChild<BoardView*>(QStringLiteral("BoardView"))->Image().size(),
             QSize(1280, 1100));
   EXPECT_EQ(pick.Count, 1) << "the pick stays pending";
 
   // Back at 100 %: the board as it was drawn there.
-  MoveTo(form, plain);
-  EXPECT_EQ(form.Picture().Scale(), 1);
-  EXPECT_EQ(PixelsOf(form.Picture()), Expected(form.GetGame(), 1, 3, 2));
+  MoveTo(mainWindow, plain);
+  EXPECT_EQ(mainWindow.Picture().Scale(), 1);
+  EXPECT_EQ(PixelsOf(mainWindow.Picture()), Expected(mainWindow.Game(), 1, 3, 2));
   // The second press on the picked tile still takes the pick back.
-  form.Flow().BoardPress(px, py);
+  mainWindow.Flow().BoardPress(px, py);
   EXPECT_EQ(pick.Count, 0);
 }
 

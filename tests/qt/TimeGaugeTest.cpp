@@ -52,7 +52,7 @@ TEST(TimeGauge, DrawsTheBarInItsColourOnWhiteInsideABorder) {
   for (const QColor& bar : {QColor(0, 128, 0), QColor(255, 255, 0), QColor(255, 0, 0)}) {
     TimeGauge gauge;
     gauge.SetValue(25);
-    gauge.SetBarColor(bar);
+    gauge.SetBarColour(bar);
     const QImage image = Render(gauge);
     EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(208, 24), QColor(Qt::black));
@@ -80,7 +80,7 @@ TEST(TimeGauge, PercentageTextInvertsTheColoursBeneathIt) {
   // is drawn in the bar's inverse, the part over the ground in black.
   TimeGauge gauge;
   gauge.SetValue(50);
-  gauge.SetBarColor(QColor(255, 255, 0));
+  gauge.SetBarColour(QColor(255, 255, 0));
   const QImage image = Render(gauge);
   const int edge = 1 + 207 / 2;
   EXPECT_GT(CountColour(image, qRgb(0, 0, 255), edge - 30, edge), 0);
@@ -90,7 +90,7 @@ TEST(TimeGauge, PercentageTextInvertsTheColoursBeneathIt) {
 
   // Green's inverse over a full bar.
   gauge.SetValue(100);
-  gauge.SetBarColor(QColor(0, 128, 0));
+  gauge.SetBarColour(QColor(0, 128, 0));
   EXPECT_GT(CountColour(Render(gauge), qRgb(255, 127, 255), 1, 208), 0);
 }
 

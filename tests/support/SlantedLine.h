@@ -56,7 +56,7 @@ inline void DrawSlantedLine(BoardPicture& picture, int x1, int y1, int x2, int y
   }
 
   // Each run of the mask in a row is a rectangle one pixel high, all frame at width 1.
-  const Pen thin{pen.Mode, pen.Color, 1};
+  const Pen thin{pen.Mode, pen.Colour, 1};
   for (Wide y = top; y <= bottom; ++y) {
     for (Wide x = left; x <= right;) {
       const auto at = [&](Wide column) {

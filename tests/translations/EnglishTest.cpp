@@ -28,9 +28,9 @@
 
 #include "scores/Records.h"
 #include "ui/BoardDrawing.h"
-#include "ui/qt/FormAbout.h"
-#include "ui/qt/MainForm.h"
-#include "ui/qt/ScoreForm.h"
+#include "ui/qt/AboutWindow.h"
+#include "ui/qt/LeaderboardWindow.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/Translation.h"
 
 namespace quenlow {
@@ -124,45 +124,45 @@ class EnglishWindows : public ::testing::Test {
 };
 
 TEST_F(EnglishWindows, MainWindowMenuAndLevelTextsFit) {
-  TMainForm form(scoreFile_);
-  form.show();
-  QMenuBar* bar = form.menuBar();
+  MainWindow mainWindow(scoreFile_);
+  mainWindow.show();
+  QMenuBar* bar = mainWindow.menuBar();
   for (QAction* action : bar->actions()) {
     SCOPED_TRACE(action->text().toStdString());
     const QRect place = bar->actionGeometry(action);
     EXPECT_FALSE(place.isEmpty());
     EXPECT_LE(place.right(), bar->width() - 1);
   }
-  auto* level = form.findChild<QLabel*>(QStringLiteral("LevelLabel"));
+  auto* level = mainWindow.findChild<QLabel*>(QStringLiteral("LevelLabel"));
   ASSERT_NE(level, nullptr);
   for (int stage = 1; stage <= 9; ++stage) {
-    form.SetLevelText(LevelText(stage));
+    mainWindow.SetLevelText(LevelText(stage));
     ExpectFits({"level label", level->text(), level->font(), level->width()});
     EXPECT_LE(QFontMetrics(level->font()).height(), level->height());
   }
-  ExpectNoChinese(form);
+  ExpectNoChinese(mainWindow);
 }
 
 TEST_F(EnglishWindows, LeaderboardTextsFitItsFixedFrame) {
   Records records(RecordsLocation{scoreFile_});
   QWidget owner;
-  TScoreForm form(
+  LeaderboardWindow leaderboard(
       records, [] { return true; }, &owner);
-  form.show();
+  leaderboard.show();
   // A row title runs from column 24 up to the scores at column 96.
-  for (const auto& row : form.Rows) {
+  for (const auto& row : leaderboard.Rows) {
     const QLabel* title = row.Title;
     ExpectFits({title->objectName().toStdString(), title->text(), title->font(),
                 row.Score->x() - title->x() - 4});
   }
-  ExpectFits(*form.ResetButton);
-  ExpectFits(*form.CloseButton);
-  ExpectNoChinese(form);
+  ExpectFits(*leaderboard.ResetButton);
+  ExpectFits(*leaderboard.CloseButton);
+  ExpectNoChinese(leaderboard);
 }
 
 TEST_F(EnglishWindows, AboutWindowTextsFitWithoutWrappingOrScrolling) {
   QWidget owner;
-  TFormAbout about(&owner, QPixmap());
+  AboutWindow about(&owner, QPixmap());
   about.show();
   // The captions end at column 96 and may reach back to the window's margin of 8.
   ExpectFits(

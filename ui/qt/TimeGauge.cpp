@@ -12,8 +12,8 @@ namespace quenlow {
 
 namespace {
 
-QColor Inverse(const QColor& color) {
-  return QColor(255 - color.red(), 255 - color.green(), 255 - color.blue());
+QColor Inverse(const QColor& colour) {
+  return QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue());
 }
 
 }  // namespace
@@ -31,9 +31,9 @@ void TimeGauge::SetValue(int value) {
   }
 }
 
-void TimeGauge::SetBarColor(const QColor& color) {
-  if (color == barColor_) return;
-  barColor_ = color;
+void TimeGauge::SetBarColour(const QColor& colour) {
+  if (colour == barColour_) return;
+  barColour_ = colour;
   update();
 }
 
@@ -51,7 +51,7 @@ void TimeGauge::paintEvent(QPaintEvent*) {
   const QRect bar(inside.left(), inside.top(), barWidth, inside.height());
   const QRect rest(inside.left() + barWidth, inside.top(), inside.width() - barWidth,
                    inside.height());
-  painter.fillRect(bar, barColor_);
+  painter.fillRect(bar, barColour_);
   painter.fillRect(rest, ground);
 
   // The text is drawn twice, each time clipped to one side of the bar's edge, in the inverse
@@ -59,7 +59,7 @@ void TimeGauge::paintEvent(QPaintEvent*) {
   const QString text = QString::number(value_) + QLatin1Char('%');
   painter.setFont(font());
   painter.setClipRect(bar);
-  painter.setPen(Inverse(barColor_));
+  painter.setPen(Inverse(barColour_));
   painter.drawText(inside, Qt::AlignCenter, text);
   painter.setClipRect(rest);
   painter.setPen(Inverse(ground));

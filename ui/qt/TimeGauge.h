@@ -23,8 +23,8 @@ class TimeGauge : public QWidget {
   int Value() const { return value_; }
   // Values outside 0..100 are held at the nearer end.
   void SetValue(int value);
-  QColor BarColor() const { return barColor_; }
-  void SetBarColor(const QColor& color);
+  QColor BarColour() const { return barColour_; }
+  void SetBarColour(const QColor& colour);
 
   QSize sizeHint() const override { return {209, 25}; }
 
@@ -33,7 +33,7 @@ class TimeGauge : public QWidget {
 
  private:
   int value_ = kMax;
-  QColor barColor_ = QColor(0, 128, 0);
+  QColor barColour_ = QColor(0, 128, 0);
 };
 
 }  // namespace quenlow

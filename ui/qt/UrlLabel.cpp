@@ -11,8 +11,8 @@
 
 namespace quenlow {
 
-const QColor UrlLabel::kLinkColor(60, 60, 120);
-const QColor UrlLabel::kVisitedColor(130, 95, 70);
+const QColor UrlLabel::kLinkColour(60, 60, 120);
+const QColor UrlLabel::kVisitedColour(130, 95, 70);
 
 UrlLabel::UrlLabel(const QString& text, const QUrl& link, QWidget* parent)
     : QLabel(text, parent),
@@ -23,17 +23,17 @@ UrlLabel::UrlLabel(const QString& text, const QUrl& link, QWidget* parent)
   setFont(font);
   setTextFormat(Qt::PlainText);
   setCursor(Qt::PointingHandCursor);
-  SetTextColor(kLinkColor);
+  SetTextColour(kLinkColour);
   adjustSize();
 }
 
-QColor UrlLabel::TextColor() const {
+QColor UrlLabel::TextColour() const {
   return palette().color(QPalette::WindowText);
 }
 
-void UrlLabel::SetTextColor(const QColor& color) {
+void UrlLabel::SetTextColour(const QColor& colour) {
   QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, color);
+  colours.setColor(QPalette::WindowText, colour);
   setPalette(colours);
 }
 
@@ -41,7 +41,7 @@ void UrlLabel::Open() {
   // A refused link is passed over in silence and keeps the colour.
   if (opener_ && opener_(link_)) {
     visited_ = true;
-    SetTextColor(kVisitedColor);
+    SetTextColour(kVisitedColour);
   }
 }
 

@@ -19,14 +19,14 @@ class UrlLabel : public QLabel {
   // Asks the system to open a link; true when it accepted.
   using Opener = std::function<bool(const QUrl&)>;
 
-  static const QColor kLinkColor;
-  static const QColor kVisitedColor;
+  static const QColor kLinkColour;
+  static const QColor kVisitedColour;
 
   UrlLabel(const QString& text, const QUrl& link, QWidget* parent = nullptr);
 
   const QUrl& Link() const { return link_; }
   bool Visited() const { return visited_; }
-  QColor TextColor() const;
+  QColor TextColour() const;
   // Tests put a fake in place of the system's handler.
   void SetOpener(Opener opener) { opener_ = std::move(opener); }
   // What a click does.
@@ -37,7 +37,7 @@ class UrlLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void SetTextColor(const QColor& color);
+  void SetTextColour(const QColor& colour);
 
   QUrl link_;
   Opener opener_;

@@ -11,7 +11,7 @@
 
 #include "ui/qt/CloseOnTerminate.h"
 #include "ui/qt/CommandLine.h"
-#include "ui/qt/MainForm.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/Translation.h"
 
 namespace {
@@ -58,14 +58,14 @@ int main(int argc, char** argv) {
   // The plain message boxes carry the application's title, and the game's is empty.
   QApplication::setApplicationDisplayName(QString());
   // The main window loads the records and makes the hidden leaderboard.
-  auto mainForm = std::make_unique<quenlow::TMainForm>();
+  auto mainWindow = std::make_unique<quenlow::MainWindow>();
   // Tests shorten the time bar's tick so that a game runs out within seconds; without the
   // variable the tick stays the game's three seconds.
   if (const char* tick = std::getenv("QUENLOW_TICK_MS")) {
     const int milliseconds = std::atoi(tick);
-    if (milliseconds > 0) mainForm->SetTickPeriod(milliseconds);
+    if (milliseconds > 0) mainWindow->SetTickPeriod(milliseconds);
   }
-  mainForm->show();
-  quenlow::CloseOnTerminate([&mainForm] { mainForm->close(); });
+  mainWindow->show();
+  quenlow::CloseOnTerminate([&mainWindow] { mainWindow->close(); });
   return app.exec();
 }

@@ -16,14 +16,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "tests/qt/ModalAnswers.h"
 #include "tests/support/BoardSetup.h"
+#include "ui/qt/ArtTiles.h"
 #include "ui/qt/Boxes.h"
-#include "ui/qt/MainForm.h"
+#include "ui/qt/LeaderboardWindow.h"
+#include "ui/qt/MainWindow.h"
 #include "ui/qt/PictureView.h"
-#include "ui/qt/ScoreForm.h"
 #include "ui/qt/TimeGauge.h"
 
 namespace quenlow {
@@ -31,16 +34,16 @@ namespace {
 
 using testing::ModalAnswers;
 
-class MainFormTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
  protected:
-  MainFormTest()
+  MainWindowTest()
       : scoreFile_(dir_.filePath(QStringLiteral("score.ini"))),
-        form_(std::make_unique<TMainForm>(scoreFile_.toStdString())) {}
+        mainWindow_(std::make_unique<MainWindow>(scoreFile_.toStdString())) {}
 
   void ShowActive() {
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    mainWindow_->show();
+    mainWindow_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow_.get()));
   }
 
   QImage Board() const { return BoardWidget()->grab().toImage(); }
@@ -48,7 +51,7 @@ class MainFormTest : public ::testing::Test {
   // The window's controls, found as a script or a test tool would find them: by object name.
   template <typename T>
   T* Find(const char* name) const {
-    T* control = form_->findChild<T*>(QLatin1String(name));
+    T* control = mainWindow_->findChild<T*>(QLatin1String(name));
     EXPECT_NE(control, nullptr) << "no control named " << name;
     return control;
   }
@@ -58,33 +61,34 @@ class MainFormTest : public ::testing::Test {
   QLabel* LevelLabel() const { return Find<QLabel>("LevelLabel"); }
   QLabel* ScoreLabel() const { return Find<QLabel>("ScoreLabel"); }
   QTimer* TickTimer() const { return Find<QTimer>("TickTimer"); }
-  TScoreForm* Leaderboard() const { return Find<TScoreForm>("ScoreForm"); }
+  LeaderboardWindow* Leaderboard() const { return Find<LeaderboardWindow>("ScoreForm"); }
   QMenuBar* MenuBar() const { return Find<QMenuBar>("MenuBar"); }
   QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
   QAction* Command(const char* name) const { return Find<QAction>(name); }
 
   QTemporaryDir dir_;
   QString scoreFile_;
-  ClockRandom chance_;  // for a game a test takes up at a position of its own; outlives the form
-  std::unique_ptr<TMainForm> form_;
+  ClockRandom chance_;  // for a game a test takes up at a position of its own; outlives the window
+  std::unique_ptr<MainWindow> mainWindow_;
 };
 
-TEST_F(MainFormTest, WindowAtStartUp) {
-  TMainForm& form = *form_;
-  form.show();
-  EXPECT_EQ(form.windowTitle(), QStringLiteral("Quenlow"));
-  EXPECT_EQ(form.centralWidget()->geometry(), QRect(0, form.menuBar()->height(), 640, 550));
-  EXPECT_EQ(form.minimumSize(), form.maximumSize());
-  EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-  EXPECT_EQ(form.pos(), QPoint(300, 138));
-  EXPECT_FALSE(form.windowIcon().isNull());
+TEST_F(MainWindowTest, WindowAtStartUp) {
+  MainWindow& mainWindow = *mainWindow_;
+  mainWindow.show();
+  EXPECT_EQ(mainWindow.windowTitle(), QStringLiteral("Quenlow"));
+  EXPECT_EQ(mainWindow.centralWidget()->geometry(),
+            QRect(0, mainWindow.menuBar()->height(), 640, 550));
+  EXPECT_EQ(mainWindow.minimumSize(), mainWindow.maximumSize());
+  EXPECT_TRUE(mainWindow.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(mainWindow.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(mainWindow.pos(), QPoint(300, 138));
+  EXPECT_FALSE(mainWindow.windowIcon().isNull());
   EXPECT_FALSE(TickTimer()->isActive());
   EXPECT_EQ(TickTimer()->interval(), 3000);
   EXPECT_FALSE(Leaderboard()->isVisible());
   // Without a score file the records are empty and no file is made.
   EXPECT_FALSE(QFile::exists(scoreFile_));
-  EXPECT_EQ(form.GetRecords().Best(1).Score, 0);
+  EXPECT_EQ(mainWindow.Records().Best(1).Score, 0);
 
   struct Case {
     QWidget* control;
@@ -97,7 +101,7 @@ TEST_F(MainFormTest, WindowAtStartUp) {
       {TimeBar(), {312, 8, 209, 25}, false},
       {LevelLabel(), {8, 8, 300, 33}, true},
   };
-  QWidget* client = form.centralWidget();
+  QWidget* client = mainWindow.centralWidget();
   QList<QWidget*> stacking;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control->objectName().toStdString());
@@ -124,7 +128,7 @@ TEST_F(MainFormTest, WindowAtStartUp) {
   EXPECT_TRUE(ScoreLabel()->font().italic());
   EXPECT_EQ(ScoreLabel()->palette().color(QPalette::Window), QColor(Qt::black));
   EXPECT_EQ(TimeBar()->Value(), 100);
-  EXPECT_EQ(TimeBar()->BarColor(), QColor(0, 128, 0));
+  EXPECT_EQ(TimeBar()->BarColour(), QColor(0, 128, 0));
 
   // The board is black all over.
   const QImage board = Board();
@@ -135,7 +139,7 @@ TEST_F(MainFormTest, WindowAtStartUp) {
   EXPECT_EQ(nonBlack, 0);
 }
 
-TEST_F(MainFormTest, MenuTreeWithCaptionsAccessKeysAndShortcuts) {
+TEST_F(MainWindowTest, MenuTreeWithCaptionsAccessKeysAndShortcuts) {
   struct Item {
     QAction* action;
     const char* name;
@@ -197,12 +201,13 @@ TEST_F(MainFormTest, MenuTreeWithCaptionsAccessKeysAndShortcuts) {
 }
 
 // Pixels of the strip left of the pause caption that differ from the menu's ground.
-int MarksBesidePause(TMainForm& form) {
-  QMenu& menu = *form.findChild<QMenu*>(QStringLiteral("FunctionMenu"));
+int MarksBesidePause(MainWindow& mainWindow) {
+  QMenu& menu = *mainWindow.findChild<QMenu*>(QStringLiteral("FunctionMenu"));
   menu.ensurePolished();
   menu.adjustSize();
   const QImage picture = menu.grab().toImage();
-  const QRect item = menu.actionGeometry(form.findChild<QAction*>(QStringLiteral("PauseCommand")));
+  const QRect item =
+      menu.actionGeometry(mainWindow.findChild<QAction*>(QStringLiteral("PauseCommand")));
   const QRect strip(item.left() + 2, item.top() + 2, 24, item.height() - 4);
   const QRgb ground = picture.pixel(strip.topLeft());
   int marks = 0;
@@ -212,16 +217,16 @@ int MarksBesidePause(TMainForm& form) {
   return marks;
 }
 
-TEST_F(MainFormTest, PauseItemShowsACheckMarkOnlyWhilePaused) {
-  EXPECT_EQ(MarksBesidePause(*form_), 0) << "something stands beside the unchecked item";
+TEST_F(MainWindowTest, PauseItemShowsACheckMarkOnlyWhilePaused) {
+  EXPECT_EQ(MarksBesidePause(*mainWindow_), 0) << "something stands beside the unchecked item";
   Command("PauseCommand")->setChecked(true);
-  EXPECT_GT(MarksBesidePause(*form_), 10) << "no check mark beside the checked item";
+  EXPECT_GT(MarksBesidePause(*mainWindow_), 10) << "no check mark beside the checked item";
 }
 
-TEST_F(MainFormTest, FunctionKeysStartAGameAndPauseIt) {
-  TMainForm& form = *form_;
+TEST_F(MainWindowTest, FunctionKeysStartAGameAndPauseIt) {
+  MainWindow& mainWindow = *mainWindow_;
   ShowActive();
-  QTest::keyClick(&form, Qt::Key_F2);
+  QTest::keyClick(&mainWindow, Qt::Key_F2);
   EXPECT_EQ(LevelLabel()->text(), QStringLiteral("第1关：不变化"));
   EXPECT_TRUE(TimeBar()->isVisible());
   EXPECT_TRUE(ScoreLabel()->isVisible());
@@ -239,29 +244,29 @@ TEST_F(MainFormTest, FunctionKeysStartAGameAndPauseIt) {
 
   // F9 covers the board, which then no longer takes presses, stops the timer and checks the
   // item; the labels and the time bar stay above the cover.
-  QWidget* client = form.centralWidget();
+  QWidget* client = mainWindow.centralWidget();
   EXPECT_EQ(client->childAt(100, 125), BoardWidget());
-  QTest::keyClick(&form, Qt::Key_F9);
+  QTest::keyClick(&mainWindow, Qt::Key_F9);
   EXPECT_TRUE(Command("PauseCommand")->isChecked());
   EXPECT_TRUE(PausePicture()->isVisible());
   EXPECT_FALSE(TickTimer()->isActive());
   EXPECT_EQ(client->childAt(100, 125), PausePicture());
   EXPECT_EQ(client->childAt(400, 20), TimeBar());
   EXPECT_EQ(client->childAt(20, 20), LevelLabel());
-  QTest::keyClick(&form, Qt::Key_F9);
+  QTest::keyClick(&mainWindow, Qt::Key_F9);
   EXPECT_FALSE(Command("PauseCommand")->isChecked());
   EXPECT_FALSE(PausePicture()->isVisible());
   EXPECT_TRUE(TickTimer()->isActive());
 
   // F4 starts over at once with the hard field, which begins further up and left.
-  QTest::keyClick(&form, Qt::Key_F4);
+  QTest::keyClick(&mainWindow, Qt::Key_F4);
   QCoreApplication::processEvents();
   board = Board();
   EXPECT_EQ(board.pixelColor(42, 62), QColor(Qt::white));
 }
 
-TEST_F(MainFormTest, FunctionKeysWorkFromTheLeaderboardButNotInsideABox) {
-  TMainForm& form = *form_;
+TEST_F(MainWindowTest, FunctionKeysWorkFromTheLeaderboardButNotInsideABox) {
+  MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   // A box holds the keys back while it waits.
   ModalAnswers answers([&](QWidget* box) {
@@ -278,21 +283,42 @@ TEST_F(MainFormTest, FunctionKeysWorkFromTheLeaderboardButNotInsideABox) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Leaderboard()));
   QTest::keyClick(Leaderboard(), Qt::Key_F3);
   EXPECT_EQ(LevelLabel()->text(), QStringLiteral("第1关：不变化"));
-  EXPECT_EQ(form.GetGame().State().Difficulty, Difficulty::Normal);
+  EXPECT_EQ(mainWindow.Game().State().Difficulty, Difficulty::Normal);
 }
 
-TEST_F(MainFormTest, PickedTileShowsInvertedOnTheBoard) {
-  TMainForm& form = *form_;
+TEST_F(MainWindowTest, PickedTileShowsInvertedOnTheBoard) {
+  MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   Command("EasyCommand")->trigger();
   QTest::mouseClick(BoardWidget(), Qt::RightButton, Qt::NoModifier, QPoint(101, 126));
   QCoreApplication::processEvents();
-  EXPECT_EQ(form.Flow().CurrentPick().Count, 1);
+  EXPECT_EQ(mainWindow.Flow().CurrentPick().Count, 1);
   EXPECT_EQ(Board().pixelColor(82, 102), QColor(Qt::black));
-  EXPECT_EQ(BoardWidget()->ShownVersion(), form.Picture().Version());
+  EXPECT_EQ(BoardWidget()->ShownVersion(), mainWindow.Picture().Version());
 }
 
-TEST_F(MainFormTest, TimeBarFallsWhileABoxIsOpen) {
+// Every way into the flow draws with the artwork's tiles, the accessor that tests and tools
+// use included: none has to load them first, and none leaves black cells.
+TEST_F(MainWindowTest, AGameStartedStraightThroughTheFlowShowsItsTiles) {
+  MainWindow& mainWindow = *mainWindow_;
+  mainWindow.Flow().NewGameCommand(Difficulty::Easy);
+  TickTimer()->stop();
+  BoardPicture expected(mainWindow.Picture().Scale());
+  TileSet tiles(LoadTilePictures);
+  BoardDrawing(mainWindow.Game(), expected, tiles).DrawBoard();
+  const auto pixels = [](const BoardPicture& p) {
+    return std::vector<std::uint8_t>(p.Bits(), p.Bits() + p.Width() * p.Height());
+  };
+  EXPECT_EQ(pixels(mainWindow.Picture()), pixels(expected));
+  // Not two black pictures alike: cell (1, 1) shows a tile.
+  int lit = 0;
+  for (int y = 100; y < 150; ++y) {
+    for (int x = 80; x < 120; ++x) lit += mainWindow.Picture().Pixel(x, y) != kBlack;
+  }
+  EXPECT_GT(lit, 0);
+}
+
+TEST_F(MainWindowTest, TimeBarFallsWhileABoxIsOpen) {
   ShowActive();
   Command("EasyCommand")->trigger();
   TickTimer()->setInterval(1);
@@ -307,16 +333,16 @@ TEST_F(MainFormTest, TimeBarFallsWhileABoxIsOpen) {
   EXPECT_LT(seen, 95);
 }
 
-TEST_F(MainFormTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt) {
-  TMainForm& form = *form_;
+TEST_F(MainWindowTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt) {
+  MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   Command("EasyCommand")->trigger();
   Command("LeaderboardCommand")->trigger();
-  TScoreForm& board = *Leaderboard();
+  LeaderboardWindow& board = *Leaderboard();
   ASSERT_TRUE(board.isVisible());
   EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("0"));
 
-  Game& game = form.GetGame();
+  Game& game = mainWindow.Game();
   Position scored = testing::PositionOf(game);
   scored.Score = 350;
   game = Game(chance_, scored);
@@ -335,7 +361,7 @@ TEST_F(MainFormTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt) {
   EXPECT_FALSE(TickTimer()->isActive());
   EXPECT_FALSE(BoardWidget()->isEnabled());
   EXPECT_EQ(TimeBar()->Value(), 0);
-  EXPECT_EQ(TimeBar()->BarColor(), QColor(255, 0, 0));
+  EXPECT_EQ(TimeBar()->BarColour(), QColor(255, 0, 0));
   QFile file(scoreFile_);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   // The typed name reaches the file in code page 936.
@@ -346,11 +372,11 @@ TEST_F(MainFormTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt) {
   EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("0"));
   EXPECT_EQ(board.Rows[0].Name->text(), QString());
   EXPECT_TRUE(board.isVisible());
-  EXPECT_EQ(form.GetRecords().Best(1).Score, 0);
+  EXPECT_EQ(mainWindow.Records().Best(1).Score, 0);
 }
 
-TEST_F(MainFormTest, TheBoardTakesTheKeysFromTheStart) {
-  TMainForm& form = *form_;
+TEST_F(MainWindowTest, TheBoardTakesTheKeysFromTheStart) {
+  MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   EXPECT_EQ(QApplication::focusWidget(), BoardWidget());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
@@ -358,7 +384,7 @@ TEST_F(MainFormTest, TheBoardTakesTheKeysFromTheStart) {
   key(Qt::Key_Down);  // shows the cursor on cell (1, 1) of the easy field, at (80, 100)
   key(Qt::Key_Right);
   QCoreApplication::processEvents();
-  EXPECT_EQ(form.Flow().Cursor(), (KeyboardCursor{{2, 1}, true}));
+  EXPECT_EQ(mainWindow.Flow().Cursor(), (KeyboardCursor{{2, 1}, true}));
   QImage board = Board();
   EXPECT_EQ(board.pixelColor(120, 100), QColor(0, 255, 255));
   EXPECT_EQ(board.pixelColor(121, 101), QColor(0, 255, 255));
@@ -366,29 +392,29 @@ TEST_F(MainFormTest, TheBoardTakesTheKeysFromTheStart) {
   EXPECT_EQ(board.pixelColor(80, 100), QColor(Qt::black));  // the cell it left
 
   key(Qt::Key_Space);
-  EXPECT_EQ(form.Flow().PendingPick(), (Cell{2, 1}));
+  EXPECT_EQ(mainWindow.Flow().PendingPick(), (Cell{2, 1}));
   key(Qt::Key_Escape);
-  EXPECT_FALSE(form.Flow().PendingPick());
+  EXPECT_FALSE(mainWindow.Flow().PendingPick());
   key(Qt::Key_Return);
-  EXPECT_EQ(form.Flow().PendingPick(), (Cell{2, 1}));
+  EXPECT_EQ(mainWindow.Flow().PendingPick(), (Cell{2, 1}));
   key(Qt::Key_Enter);
-  EXPECT_FALSE(form.Flow().PendingPick());
+  EXPECT_FALSE(mainWindow.Flow().PendingPick());
   // The function keys still reach their commands with the board focused.
   key(Qt::Key_F9);
   EXPECT_TRUE(Command("PauseCommand")->isChecked());
 }
 
-TEST_F(MainFormTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
-  TMainForm& form = *form_;
+TEST_F(MainWindowTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
+  MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   Command("EasyCommand")->trigger();
-  Game& game = form.GetGame();
+  Game& game = mainWindow.Game();
   Position scored = testing::PositionOf(game);
   scored.Score = 350;
   game = Game(chance_, scored);
   ModalAnswers answers([&](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
   TickTimer()->setInterval(1);
-  TScoreForm& board = *Leaderboard();
+  LeaderboardWindow& board = *Leaderboard();
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return board.Rows[0].Score->text() == QStringLiteral("350"); }));
   board.activateWindow();
@@ -398,20 +424,20 @@ TEST_F(MainFormTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
   // The leaderboard belongs to the main window, which counts as active while it is.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &mainWindow; }));
   EXPECT_EQ(QApplication::focusWidget(), BoardWidget());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_EQ(form.GetRecords().Best(1).Score, 350);
+  EXPECT_EQ(mainWindow.Records().Best(1).Score, 350);
   EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("350"));
 }
 
-TEST_F(MainFormTest, QuitClosesTheWindowAndTheLeaderboard) {
-  TMainForm& form = *form_;
+TEST_F(MainWindowTest, QuitClosesTheWindowAndTheLeaderboard) {
+  MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   Command("EasyCommand")->trigger();
   Command("LeaderboardCommand")->trigger();
   Command("QuitCommand")->trigger();
-  EXPECT_FALSE(form.isVisible());
+  EXPECT_FALSE(mainWindow.isVisible());
   EXPECT_FALSE(Leaderboard()->isVisible());
   EXPECT_FALSE(TickTimer()->isActive());
   EXPECT_FALSE(QFile::exists(scoreFile_));

@@ -19,6 +19,7 @@
 #include "ui/BoardSight.h"
 #include "ui/PlayFlow.h"
 #include "ui/Screen.h"
+#include "ui/TileSet.h"
 
 class QAction;
 class QLabel;
@@ -29,26 +30,23 @@ namespace quenlow {
 class BoardView;
 class PictureView;
 class TimeGauge;
-class TScoreForm;
+class LeaderboardWindow;
 
-class TMainForm : public QMainWindow, public Screen {
+class MainWindow : public QMainWindow, public Screen {
   Q_OBJECT
 
  public:
   // The game keeps its records in score.ini beside the program, or, once installed, in the
   // player's data folder.
-  TMainForm();
-  explicit TMainForm(const RecordsLocation& location);
+  MainWindow();
+  explicit MainWindow(const RecordsLocation& location);
   // The same with the records in another file (tests use a temporary one).
-  explicit TMainForm(std::string scoreFilePath);
-  ~TMainForm() override;
+  explicit MainWindow(std::string scoreFilePath);
+  ~MainWindow() override;
 
-  PlayFlow& Flow() {
-    LoadTiles();
-    return flow_;
-  }
-  Records& GetRecords() { return records_; }
-  Game& GetGame() { return game_; }
+  PlayFlow& Flow() { return flow_; }
+  quenlow::Records& Records() { return records_; }
+  quenlow::Game& Game() { return game_; }
   const BoardPicture& Picture() const { return picture_; }
   // The time between two ticks of the time bar (three seconds unless tests shorten it).
   void SetTickPeriod(int milliseconds);
@@ -58,7 +56,7 @@ class TMainForm : public QMainWindow, public Screen {
   bool AskQuestion(const quenlow::Text& text) override;
   std::string AskName(const quenlow::Text& title, const quenlow::Text& prompt) override;
   void ShowError(const std::string& text) override;
-  void SetGauge(int value, GaugeColor color) override;
+  void SetGauge(int value, GaugeColour colour) override;
   void SetGaugeVisible(bool visible) override;
   void SetLevelText(const quenlow::Text& text) override;
   void SetScoreText(const std::string& text) override;
@@ -93,8 +91,6 @@ class TMainForm : public QMainWindow, public Screen {
   // True when the key is one the board takes.
   bool BoardKeyPress(int qtKey);
   void Tick();
-  // Decodes the tile pictures before the first drawing needs them, not while the window opens.
-  void LoadTiles();
   // Draws the board picture anew at the scale of a screen of this pixel ratio, when that
   // differs from the scale it has: moved to a screen at 200 %, the board stays sharp.
   void FollowScreenScale(qreal ratio);
@@ -102,11 +98,10 @@ class TMainForm : public QMainWindow, public Screen {
   void LoadPausePicture();
 
   ClockRandom random_;
-  Game game_;
-  Records records_;
+  quenlow::Game game_;
+  quenlow::Records records_;
   BoardPicture picture_;
-  TilePictures tiles_;  // empty until LoadTiles()
-  bool tilesLoaded_ = false;
+  TileSet tiles_;  // the artwork's, decoded when the first board is drawn
   bool screenFollowed_ = false;
   BoardDrawing drawing_;
   PlayFlow flow_;
@@ -120,7 +115,7 @@ class TMainForm : public QMainWindow, public Screen {
   QLabel* scoreLabel_ = nullptr;
   QTimer* tickTimer_ = nullptr;
   QAction* pauseCommand_ = nullptr;
-  TScoreForm* leaderboard_ = nullptr;
+  LeaderboardWindow* leaderboard_ = nullptr;
 };
 
 }  // namespace quenlow

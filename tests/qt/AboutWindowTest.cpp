@@ -11,23 +11,23 @@
 #include <vector>
 
 #include "tests/qt/ModalAnswers.h"
-#include "ui/qt/FormAbout.h"
+#include "ui/qt/AboutWindow.h"
 #include "ui/qt/UrlLabel.h"
 
 namespace quenlow {
 namespace {
 
-class FormAboutTest : public ::testing::Test {
+class AboutWindowTest : public ::testing::Test {
  protected:
-  FormAboutTest() {
+  AboutWindowTest() {
     owner_.setGeometry(300, 138, 640, 570);
     owner_.show();
   }
   QWidget owner_;
 };
 
-TEST_F(FormAboutTest, ShowsTheFixedTextsAtTheirPlaces) {
-  TFormAbout about(&owner_, QPixmap());
+TEST_F(AboutWindowTest, ShowsTheFixedTextsAtTheirPlaces) {
+  AboutWindow about(&owner_, QPixmap());
   EXPECT_EQ(about.windowTitle(), QStringLiteral("关于"));
   EXPECT_EQ(about.size(), QSize(319, 261));
   EXPECT_EQ(about.minimumSize(), about.maximumSize());
@@ -60,10 +60,11 @@ TEST_F(FormAboutTest, ShowsTheFixedTextsAtTheirPlaces) {
   EXPECT_EQ(about.NameLabel->font().pixelSize(), 13);
   EXPECT_EQ(about.Icon->geometry(), QRect(136, 8, 32, 32));
 
-  EXPECT_EQ(about.RulesText->toPlainText(), QStringLiteral("玩法:\n"
-                                                       "    将2个相同图片连接，连接线不超过3根\n"
-                                                       "    直线，就可以成功消除这2个图片，全\n"
-                                                       "    部图片消除后，完成。"));
+  EXPECT_EQ(about.RulesText->toPlainText(),
+            QStringLiteral("玩法:\n"
+                           "    将2个相同图片连接，连接线不超过3根\n"
+                           "    直线，就可以成功消除这2个图片，全\n"
+                           "    部图片消除后，完成。"));
   EXPECT_TRUE(about.RulesText->isReadOnly());
   EXPECT_EQ(about.RulesText->geometry(), QRect(16, 136, 289, 89));
   EXPECT_EQ(about.RulesText->frameShadow(), QFrame::Plain);
@@ -71,20 +72,20 @@ TEST_F(FormAboutTest, ShowsTheFixedTextsAtTheirPlaces) {
   EXPECT_EQ(about.CloseButton->geometry(), QRect(240, 232, 75, 25));
 }
 
-TEST_F(FormAboutTest, LinksOpenTheirAddressAndTurnColourOnlyWhenTheSystemTookThem) {
+TEST_F(AboutWindowTest, LinksOpenTheirAddressAndTurnColourOnlyWhenTheSystemTookThem) {
   struct Case {
     const char* what;
     bool accepted;
     QColor after;
   };
-  for (const Case& c : {Case{"accepted", true, UrlLabel::kVisitedColor},
-                        Case{"refused", false, UrlLabel::kLinkColor}}) {
+  for (const Case& c : {Case{"accepted", true, UrlLabel::kVisitedColour},
+                        Case{"refused", false, UrlLabel::kLinkColour}}) {
     SCOPED_TRACE(c.what);
-    TFormAbout about(&owner_, QPixmap());
+    AboutWindow about(&owner_, QPixmap());
     about.show();
     std::vector<QUrl> opened;
     for (UrlLabel* link : {about.HomePageLink, about.MailLink}) {
-      EXPECT_EQ(link->TextColor(), UrlLabel::kLinkColor);
+      EXPECT_EQ(link->TextColour(), UrlLabel::kLinkColour);
       EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
       EXPECT_TRUE(link->font().underline());
       EXPECT_EQ(link->font().pixelSize(), 11);
@@ -93,14 +94,14 @@ TEST_F(FormAboutTest, LinksOpenTheirAddressAndTurnColourOnlyWhenTheSystemTookThe
         return c.accepted;
       });
       QTest::mouseClick(link, Qt::LeftButton);
-      EXPECT_EQ(link->TextColor(), c.after);
+      EXPECT_EQ(link->TextColour(), c.after);
     }
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl(QStringLiteral("http://quenlow.example.org/")),
                                          QUrl(QStringLiteral("mailto:quenlow@example.org"))}));
   }
 }
 
-TEST_F(FormAboutTest, OpensCentredOnTheMainWindowAndEnterClosesIt) {
+TEST_F(AboutWindowTest, OpensCentredOnTheMainWindowAndEnterClosesIt) {
   QRect shown;
   QWidget* focus = nullptr;
   testing::ModalAnswers answers([&](QWidget* box) {
@@ -111,7 +112,7 @@ TEST_F(FormAboutTest, OpensCentredOnTheMainWindowAndEnterClosesIt) {
     EXPECT_TRUE(box->isVisible());
     QTest::keyClick(box->focusWidget(), Qt::Key_Return);
   });
-  TFormAbout about(&owner_, QPixmap());
+  AboutWindow about(&owner_, QPixmap());
   EXPECT_EQ(about.exec(), QDialog::Accepted);
   EXPECT_EQ(answers.Answered(), 1);
   EXPECT_EQ(focus, about.CloseButton);

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/MainForm.h"
+#include "ui/qt/MainWindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -21,14 +21,14 @@
 #include <thread>
 
 #include "art/ArtLoader.h"
+#include "ui/qt/AboutWindow.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/BoardAccessible.h"
 #include "ui/qt/Boxes.h"
 #include "ui/qt/Fonts.h"
-#include "ui/qt/FormAbout.h"
+#include "ui/qt/LeaderboardWindow.h"
 #include "ui/qt/MenuCheckStyle.h"
 #include "ui/qt/PictureView.h"
-#include "ui/qt/ScoreForm.h"
 #include "ui/qt/TimeGauge.h"
 #include "ui/qt/Translation.h"
 #include "ui/qt/WindowPlacement.h"
@@ -44,13 +44,13 @@ const QColor kYellowText(255, 255, 0);
 // What assistive technology calls the labels and the pause picture: the level, the score (its
 // label shows a bare number) and the pause.
 
-QColor GaugeQColor(GaugeColor color) {
-  switch (color) {
-    case GaugeColor::Green:
+QColor QColorOf(GaugeColour colour) {
+  switch (colour) {
+    case GaugeColour::Green:
       return QColor(0, 128, 0);
-    case GaugeColor::Yellow:
+    case GaugeColour::Yellow:
       return QColor(255, 255, 0);
-    case GaugeColor::Red:
+    case GaugeColour::Red:
       return QColor(255, 0, 0);
   }
   return QColor(0, 128, 0);
@@ -131,20 +131,22 @@ std::optional<BoardKey> BoardKeyOf(int qtKey) {
 
 }  // namespace
 
-TMainForm::TMainForm() : TMainForm(RecordsLocationOfThisProgram()) {}
+MainWindow::MainWindow() : MainWindow(RecordsLocationOfThisProgram()) {}
 
-TMainForm::TMainForm(std::string scoreFilePath)
-    : TMainForm(RecordsLocation{std::move(scoreFilePath)}) {}
+MainWindow::MainWindow(std::string scoreFilePath)
+    : MainWindow(RecordsLocation{std::move(scoreFilePath)}) {}
 
-TMainForm::TMainForm(const RecordsLocation& location)
+MainWindow::MainWindow(const RecordsLocation& location)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       game_(random_),
       records_(location),
       picture_(BoardPicture::ScaleForRatio(devicePixelRatioF())),
+      tiles_(LoadTilePictures),
       drawing_(game_, picture_, tiles_),
       flow_(game_, records_, drawing_, *this) {
+  // The object name scripts and test tools have always found the window by.
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Quenlow"));
   setWindowIcon(art::ProgramIcon());
@@ -156,26 +158,21 @@ TMainForm::TMainForm(const RecordsLocation& location)
   KeepOuterTopLeft(this, QPoint(300, 138));
   LoadRecords();
   // The leaderboard comes next, hidden, showing the records just loaded.
-  leaderboard_ = new TScoreForm(
-      records_,
-      [this] {
-        LoadTiles();
-        return flow_.ResetRecordsCommand();
-      },
-      this);
+  leaderboard_ = new LeaderboardWindow(
+      records_, [this] { return flow_.ResetRecordsCommand(); }, this);
 }
 
-TMainForm::~TMainForm() = default;
+MainWindow::~MainWindow() = default;
 
-void TMainForm::SetTickPeriod(int milliseconds) {
+void MainWindow::SetTickPeriod(int milliseconds) {
   tickTimer_->setInterval(milliseconds);
 }
 
-void TMainForm::LoadRecords() {
+void MainWindow::LoadRecords() {
   records_.LoadRecords();
 }
 
-void TMainForm::CreateControls() {
+void MainWindow::CreateControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("Client"));
   client->setFixedSize(kClientWidth, kClientHeight);
@@ -235,10 +232,10 @@ void TMainForm::CreateControls() {
   tickTimer_ = new QTimer(this);
   tickTimer_->setObjectName(QStringLiteral("TickTimer"));
   tickTimer_->setInterval(kTimerPeriodMs);
-  connect(tickTimer_, &QTimer::timeout, this, &TMainForm::Tick);
+  connect(tickTimer_, &QTimer::timeout, this, &MainWindow::Tick);
 }
 
-void TMainForm::CreateMenu() {
+void MainWindow::CreateMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MenuBar"));
   // The menu keeps the desktop's own face and size rather than the window's small one.
@@ -276,7 +273,7 @@ void TMainForm::CreateMenu() {
   }
   for (const char* name : kNewGameCommands) {
     connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
-            &TMainForm::FocusBoard);
+            &MainWindow::FocusBoard);
   }
   pauseCommand_ = findChild<QAction*>(QLatin1String(kPauseCommand));
   pauseCommand_->setCheckable(true);
@@ -285,10 +282,9 @@ void TMainForm::CreateMenu() {
 }
 
 template <typename F>
-void TMainForm::Forward(F&& handler) {
+void MainWindow::Forward(F&& handler) {
   // The flow guards its own handlers; this keeps anything else from crossing the event loop.
   try {
-    LoadTiles();
     handler();
   } catch (const std::exception& error) {
     ShowError(std::string(error.what()) + ".");
@@ -297,7 +293,7 @@ void TMainForm::Forward(F&& handler) {
   ReportBoard();
 }
 
-void TMainForm::ReportBoard() {
+void MainWindow::ReportBoard() {
   // Without assistive technology nothing is read or compared.
   if (!QAccessible::isActive()) return;
   BoardSight now = SightOf(game_, flow_);
@@ -305,33 +301,24 @@ void TMainForm::ReportBoard() {
   reportedSight_ = std::move(now);
 }
 
-void TMainForm::LoadTiles() {
-  if (tilesLoaded_) return;
-  tiles_ = LoadTilePictures(picture_.Scale());
-  tilesLoaded_ = true;
-}
-
-void TMainForm::LoadPausePicture() {
+void MainWindow::LoadPausePicture() {
   QImage pause = art::PausePicture(picture_.Scale());
   pause.setDevicePixelRatio(picture_.Scale());
   pausePicture_->SetImage(pause);
 }
 
-void TMainForm::FollowScreenScale(qreal ratio) {
+void MainWindow::FollowScreenScale(qreal ratio) {
   const int scale = BoardPicture::ScaleForRatio(ratio);
   if (scale == picture_.Scale()) return;
   picture_ = BoardPicture(scale);
-  if (tilesLoaded_) {
-    tilesLoaded_ = false;
-    LoadTiles();
-    // The board as it stands: the tiles, and what the flow shows over them.
-    drawing_.DrawLook(flow_.Look());
-  }
+  // The board as it stands, with the tiles of the new scale and what the flow shows over them.
+  // Before the first game that is a black picture, and no tile is decoded for it.
+  drawing_.DrawLook(flow_.Look());
   boardView_->Rebuild();
   if (!pausePicture_->Image().isNull()) LoadPausePicture();
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // The window may open on another screen than the one it was made for, and may be moved to
   // a screen of another scale later.
@@ -345,7 +332,7 @@ void TMainForm::showEvent(QShowEvent* event) {
   }
 }
 
-void TMainForm::FocusBoard() {
+void MainWindow::FocusBoard() {
   // A new game may be started from the leaderboard, whose reset button asks nothing: the
   // next Space must reach the board, not that button.
   raise();
@@ -353,68 +340,68 @@ void TMainForm::FocusBoard() {
   boardView_->setFocus(Qt::OtherFocusReason);
 }
 
-void TMainForm::BoardPress(int x, int y) {
+void MainWindow::BoardPress(int x, int y) {
   Forward([this, x, y] { flow_.BoardPress(x, y); });
 }
 
-bool TMainForm::BoardKeyPress(int qtKey) {
+bool MainWindow::BoardKeyPress(int qtKey) {
   const std::optional<BoardKey> key = BoardKeyOf(qtKey);
   if (!key) return false;
   Forward([this, key] { flow_.KeyPress(*key); });
   return true;
 }
 
-void TMainForm::Tick() {
+void MainWindow::Tick() {
   Forward([this] { flow_.Tick(); });
 }
 
-void TMainForm::ShowMessage(const Text& text) {
+void MainWindow::ShowMessage(const Text& text) {
   // The board behind the box shows what was drawn up to now, e.g. the emptied board.
   boardView_->Refresh();
   RunMessageBox(this, Shown(text));
 }
 
-bool TMainForm::AskQuestion(const Text& text) {
+bool MainWindow::AskQuestion(const Text& text) {
   boardView_->Refresh();
   return RunQuestionBox(this, Shown(text));
 }
 
-std::string TMainForm::AskName(const Text& title, const Text& prompt) {
+std::string MainWindow::AskName(const Text& title, const Text& prompt) {
   boardView_->Refresh();
   return RunNameEntryBox(this, Shown(title), Shown(prompt)).toStdString();
 }
 
-void TMainForm::ShowError(const std::string& text) {
+void MainWindow::ShowError(const std::string& text) {
   boardView_->Refresh();
   RunErrorBox(this, FromUtf8(text));
 }
 
-void TMainForm::SetGauge(int value, GaugeColor color) {
+void MainWindow::SetGauge(int value, GaugeColour colour) {
   timeBar_->SetValue(value);
-  timeBar_->SetBarColor(GaugeQColor(color));
+  timeBar_->SetBarColour(QColorOf(colour));
 }
 
-void TMainForm::SetGaugeVisible(bool visible) {
+void MainWindow::SetGaugeVisible(bool visible) {
   timeBar_->setVisible(visible);
 }
 
-void TMainForm::SetLevelText(const Text& text) {
+void MainWindow::SetLevelText(const Text& text) {
   levelLabel_->setText(Shown(text));
   levelLabel_->setAccessibleName(levelLabel_->text().isEmpty() ? Shown(texts::kLevelName)
                                                                : levelLabel_->text());
 }
 
-void TMainForm::SetScoreText(const std::string& text) {
+void MainWindow::SetScoreText(const std::string& text) {
   scoreLabel_->setText(FromUtf8(text));
   scoreLabel_->setAccessibleName(Shown(Text(texts::kScoreName, {text})));
   scoreLabel_->adjustSize();
 }
 
-void TMainForm::SetScoreVisible(bool visible) {
+void MainWindow::SetScoreVisible(bool visible) {
   scoreLabel_->setVisible(visible);
 }
 
-void TMainForm::SetTimerRunning(bool running) {
+void MainWindow::SetTimerRunning(bool running) {
   // Switching on a running timer must not start its period again.
   if (running) {
     if (!tickTimer_->isActive()) tickTimer_->start();
@@ -423,38 +410,38 @@ void TMainForm::SetTimerRunning(bool running) {
   }
 }
 
-void TMainForm::SetBoardEnabled(bool enabled) {
+void MainWindow::SetBoardEnabled(bool enabled) {
   boardView_->setEnabled(enabled);
 }
 
-void TMainForm::SetPaused(bool paused) {
+void MainWindow::SetPaused(bool paused) {
   if (paused && pausePicture_->Image().isNull()) LoadPausePicture();
   pausePicture_->setVisible(paused);
   pauseCommand_->setChecked(paused);
 }
 
-void TMainForm::RepaintBoard() {
+void MainWindow::RepaintBoard() {
   boardView_->RepaintNow();
 }
 
-void TMainForm::Wait(int milliseconds) {
+void MainWindow::Wait(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-void TMainForm::ShowLeaderboard() {
+void MainWindow::ShowLeaderboard() {
   if (leaderboard_ != nullptr) leaderboard_->Show();
 }
 
-void TMainForm::ShowAbout() {
-  TFormAbout about(this, QPixmap::fromImage(art::IconImage()));
+void MainWindow::ShowAbout() {
+  AboutWindow about(this, QPixmap::fromImage(art::IconImage()));
   about.exec();
 }
 
-void TMainForm::CloseWindow() {
+void MainWindow::CloseWindow() {
   close();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // A running game is dropped as it stands; the leaderboard goes with the window.
   tickTimer_->stop();
   if (leaderboard_ != nullptr) leaderboard_->hide();

@@ -17,14 +17,14 @@ namespace quenlow {
 
 class Records;
 
-class TScoreForm : public QWidget {
+class LeaderboardWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Wipes the records; true when they were wiped (a refused write leaves them as they were).
   using ResetAction = std::function<bool()>;
 
-  TScoreForm(const Records& records, ResetAction reset, QWidget* mainWindow);
+  LeaderboardWindow(const Records& records, ResetAction reset, QWidget* mainWindow);
 
   // Refills the labels from the records in memory and brings the window to the front;
   // the first showing centres it on the main window.

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/FormAbout.h"
+#include "ui/qt/AboutWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,8 +17,8 @@
 namespace quenlow {
 
 // Addresses of the project itself.
-const QString TFormAbout::kHomePage = QStringLiteral("http://quenlow.example.org/");
-const QString TFormAbout::kMailAddress = QStringLiteral("quenlow@example.org");
+const QString AboutWindow::kHomePage = QStringLiteral("http://quenlow.example.org/");
+const QString AboutWindow::kMailAddress = QStringLiteral("quenlow@example.org");
 
 namespace {
 
@@ -32,7 +32,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
 
 }  // namespace
 
-TFormAbout::TFormAbout(QWidget* owner, const QPixmap& icon) : QDialog(owner) {
+AboutWindow::AboutWindow(QWidget* owner, const QPixmap& icon) : QDialog(owner) {
+  // The object name scripts and test tools have always found the window by.
   setObjectName(QStringLiteral("FormAbout"));
   setWindowTitle(Shown(texts::kAboutTitle));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -89,19 +90,19 @@ TFormAbout::TFormAbout(QWidget* owner, const QPixmap& icon) : QDialog(owner) {
   CloseButton->setObjectName(QStringLiteral("CloseButton"));
   CloseButton->setGeometry(240, 232, 75, 25);
   CloseButton->setDefault(true);
-  connect(CloseButton, &QPushButton::clicked, this, &TFormAbout::CloseClick);
+  connect(CloseButton, &QPushButton::clicked, this, &AboutWindow::CloseClick);
 
   setTabOrder(CloseButton, RulesText);
   CloseButton->setFocus();
 }
 
-void TFormAbout::showEvent(QShowEvent* event) {
+void AboutWindow::showEvent(QShowEvent* event) {
   // Centred on the main window every time, outer rectangle on outer rectangle.
   if (QWidget* owner = parentWidget()) CentreOuterOn(this, OuterRect(owner->window()).center());
   QDialog::showEvent(event);
 }
 
-void TFormAbout::keyPressEvent(QKeyEvent* event) {
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
   // Escape does not close the about window; only the button and the close box do.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     event->accept();

@@ -17,7 +17,7 @@ namespace quenlow {
 
 class UrlLabel;
 
-class TFormAbout : public QDialog {
+class AboutWindow : public QDialog {
   Q_OBJECT
 
  public:
@@ -25,7 +25,7 @@ class TFormAbout : public QDialog {
   static const QString kMailAddress;
 
   // The owner is the main window, on which the about window is centred.
-  TFormAbout(QWidget* owner, const QPixmap& icon);
+  AboutWindow(QWidget* owner, const QPixmap& icon);
 
   QLabel* Icon = nullptr;
   QLabel* NameLabel = nullptr;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/ScoreForm.h"
+#include "ui/qt/LeaderboardWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,12 +57,13 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place,
 
 }  // namespace
 
-TScoreForm::TScoreForm(const Records& records, ResetAction reset, QWidget* mainWindow)
+LeaderboardWindow::LeaderboardWindow(const Records& records, ResetAction reset, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       records_(records),
       reset_(std::move(reset)),
       mainWindow_(mainWindow) {
+  // The object name scripts and test tools have always found the window by.
   setObjectName(QStringLiteral("ScoreForm"));
   setWindowTitle(Shown(texts::kLeaderboardTitle));
   setFont(ArialFont(11));
@@ -79,15 +80,15 @@ TScoreForm::TScoreForm(const Records& records, ResetAction reset, QWidget* mainW
   ResetButton = MakeButton(this, "ResetButton", QRect(24, 96, 89, 25), Shown(texts::kResetButton));
   CloseButton =
       MakeButton(this, "CloseButton", QRect(136, 96, 81, 25), Shown(texts::kLeaderboardClose));
-  connect(ResetButton, &QPushButton::clicked, this, &TScoreForm::ResetClick);
-  connect(CloseButton, &QPushButton::clicked, this, &TScoreForm::CloseClick);
+  connect(ResetButton, &QPushButton::clicked, this, &LeaderboardWindow::ResetClick);
+  connect(CloseButton, &QPushButton::clicked, this, &LeaderboardWindow::CloseClick);
   setTabOrder(ResetButton, CloseButton);
   ResetButton->setFocus();
 
   RefillLabels();
 }
 
-void TScoreForm::RefillLabels() {
+void LeaderboardWindow::RefillLabels() {
   // The scores of easy, normal, hard, then their names.
   for (std::size_t i = 0; i < Rows.size(); ++i)
     SetLabel(Rows[i].Score, QString::number(records_.Best(static_cast<int>(i) + 1).Score));
@@ -95,14 +96,14 @@ void TScoreForm::RefillLabels() {
     SetLabel(Rows[i].Name, QString::fromStdString(records_.Best(static_cast<int>(i) + 1).Name));
 }
 
-void TScoreForm::Show() {
+void LeaderboardWindow::Show() {
   RefillLabels();
   show();
   raise();
   activateWindow();
 }
 
-void TScoreForm::showEvent(QShowEvent* event) {
+void LeaderboardWindow::showEvent(QShowEvent* event) {
   RefillLabels();
   if (!placed_) {
     // The outer size and the centring count the frame, which the window manager tells before
@@ -114,7 +115,7 @@ void TScoreForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void TScoreForm::ResetClick() {
+void LeaderboardWindow::ResetClick() {
   // The labels follow the records only when the reset went through.
   if (reset_ && reset_()) RefillLabels();
 }
