@@ -4,7 +4,9 @@
 
 #pragma once
 // The game's pictures, embedded in the program as a Qt resource. Every function may be called
-// at any time: the first call registers the resource, and each picture is read once.
+// at any time: the first call registers the resource, and each picture is read once. The start
+// picture (pictures/Image.bmp, black all over) is not embedded: the board picture starts black
+// by itself.
 
 #include <QIcon>
 #include <QImage>
