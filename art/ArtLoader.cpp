@@ -79,11 +79,6 @@ QImage TilePicture(int kind, int scale) {
   return tiles[scale - 1][kind];
 }
 
-QImage StartPicture() {
-  static const QImage start = LoadIndexed(QStringLiteral("Image.bmp"));
-  return start;
-}
-
 QImage PausePicture(int scale) {
   if (scale < 1 || scale > kLargestScale) return QImage();
   static std::array<QImage, kLargestScale> pause;

@@ -4,7 +4,9 @@
 
 #pragma once
 // The game's pictures, embedded in the program as a Qt resource. Every function may be called
-// at any time: the first call registers the resource, and each picture is read once.
+// at any time: the first call registers the resource, and each picture is read once. The start
+// picture (pictures/Image.bmp, black all over) is not embedded: the board picture starts black
+// by itself.
 
 #include <QIcon>
 #include <QImage>
@@ -20,9 +22,6 @@ namespace quenlow::art {
 // picture, kinds 1..26 the letters a..z. Any other kind or scale has no picture and gives a
 // null image.
 QImage TilePicture(int kind, int scale = 1);
-
-// The board picture at program start: 640 x 550, black in every pixel (Indexed8).
-QImage StartPicture();
 
 // The picture that covers the board during a pause: 640 x 550 times `scale`, "Pause" in
 // yellow on black (Indexed8); a null image for a scale outside 1 to kLargestScale.

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "bench/Boards.h"
+#include "tests/support/PictureWrap.h"
 #include "ui/BoardDrawing.h"
 #include "ui/BoardPicture.h"
 #include "ui/qt/ArtTiles.h"
@@ -73,18 +74,19 @@ BENCHMARK(BM_MarkCell)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_WrapPicture(benchmark::State& state) {
   DrawnBoard board;
-  for (auto _ : state) benchmark::DoNotOptimize(PictureImage(board.picture));
+  for (auto _ : state) benchmark::DoNotOptimize(testing::WrapPicture(board.picture));
 }
 BENCHMARK(BM_WrapPicture);
 
-// What the board view's paint does, into a window-sized image instead of the backing store.
+// What the board view's paint once did, into a window-sized image instead of the backing store:
+// Qt converting the 8-bit picture as it paints (kept for reference).
 void BM_PaintPictureIntoImage(benchmark::State& state) {
   DrawnBoard board;
   QImage target(board.picture.Width(), board.picture.Height(), QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target.rect(), PictureImage(board.picture));
+    painter.drawImage(target.rect(), testing::WrapPicture(board.picture));
   }
 }
 BENCHMARK(BM_PaintPictureIntoImage)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 namespace quenlow {
@@ -147,67 +146,20 @@ void BoardPicture::Rectangle(int left, int top, int right, int bottom, const Pen
 }
 
 void BoardPicture::Line(int x1, int y1, int x2, int y2, const Pen& pen) {
+  // Every line of the game is a run of a link's path, along a row or a column of cells.
+  if (x1 != x2 && y1 != y2) return;
   const PenSpan span = SpanOf(pen.Width);
-  const PenMode mode = pen.Mode;
-  const std::uint8_t colour = pen.Colour;
   const Box box =
       ClipToPicture({Wide{std::min(x1, x2)} - span.Before, Wide{std::min(y1, y2)} - span.Before,
                      Wide{std::max(x1, x2)} + span.After, Wide{std::max(y1, y2)} + span.After});
   if (box.Empty()) return;
+  const PenMode mode = pen.Mode;
+  const std::uint8_t colour = pen.Colour;
   const Wide s = scale_;
-
-  if (x1 == x2 || y1 == y2) {
-    for (Wide y = box.Top * s; y <= (box.Bottom + 1) * s - 1; ++y)
-      PaintRun(pixels_.data() + Index(0, static_cast<int>(y)), box.Left * s,
-               (box.Right + 1) * s - 1, mode, colour);
-    ChangedInGame(Int(box.Left), Int(box.Top), Int(box.Right), Int(box.Bottom));
-    return;
-  }
-
-  // A slanted line: stamp the square pen at every step along the longer axis into a mask
-  // first, so that a pixel under several stamps is drawn once (this matters in xor and not).
-  const Wide boxW = box.Right - box.Left + 1;
-  const Wide boxH = box.Bottom - box.Top + 1;
-  std::vector<bool> mask(static_cast<std::size_t>(boxW * boxH), false);
-  const auto stamp = [&](Wide cx, Wide cy) {
-    const Wide x0 = std::max(cx - span.Before, box.Left),
-               x1s = std::min(cx + span.After, box.Right);
-    const Wide y0 = std::max(cy - span.Before, box.Top),
-               y1s = std::min(cy + span.After, box.Bottom);
-    for (Wide y = y0; y <= y1s; ++y) {
-      for (Wide x = x0; x <= x1s; ++x) {
-        mask[static_cast<std::size_t>((y - box.Top) * boxW + (x - box.Left))] = true;
-      }
-    }
-  };
-  const Wide dx = Wide{x2} - x1, dy = Wide{y2} - y1;
-  if (std::llabs(dx) >= std::llabs(dy)) {
-    // Only the steps whose stamp can reach the visible box are walked.
-    const Wide from = std::max<Wide>(std::min(x1, x2), box.Left - span.After);
-    const Wide to = std::min<Wide>(std::max(x1, x2), box.Right + span.Before);
-    for (Wide x = from; x <= to; ++x) {
-      stamp(x, y1 + std::llround(static_cast<double>(x - x1) * static_cast<double>(dy) /
-                                 static_cast<double>(dx)));
-    }
-  } else {
-    const Wide from = std::max<Wide>(std::min(y1, y2), box.Top - span.After);
-    const Wide to = std::min<Wide>(std::max(y1, y2), box.Bottom + span.Before);
-    for (Wide y = from; y <= to; ++y) {
-      stamp(x1 + std::llround(static_cast<double>(y - y1) * static_cast<double>(dx) /
-                              static_cast<double>(dy)),
-            y);
-    }
-  }
-  bool drawn = false;
-  for (Wide y = box.Top * s; y <= (box.Bottom + 1) * s - 1; ++y) {
-    for (Wide x = box.Left * s; x <= (box.Right + 1) * s - 1; ++x) {
-      if (!mask[static_cast<std::size_t>((y / s - box.Top) * boxW + (x / s - box.Left))]) continue;
-      std::uint8_t& pixel = pixels_[Index(static_cast<int>(x), static_cast<int>(y))];
-      pixel = ApplyMode(mode, pixel, colour);
-      drawn = true;
-    }
-  }
-  if (drawn) ChangedInGame(Int(box.Left), Int(box.Top), Int(box.Right), Int(box.Bottom));
+  for (Wide y = box.Top * s; y <= (box.Bottom + 1) * s - 1; ++y)
+    PaintRun(pixels_.data() + Index(0, static_cast<int>(y)), box.Left * s, (box.Right + 1) * s - 1,
+             mode, colour);
+  ChangedInGame(Int(box.Left), Int(box.Top), Int(box.Right), Int(box.Bottom));
 }
 
 void BoardPicture::StretchCopy(const IndexedImage& picture, int left, int top, int right,

@@ -133,8 +133,8 @@ class BoardPicture {
   // A pen of width w covers w pixels across the line, from w / 2 before the centre line to
   // w - w / 2 - 1 after it, and reaches as far beyond each end: a width-4 line on row y from x1
   // to x2 covers rows y - 2 .. y + 1 and columns min - 2 .. max + 1, so lines meeting at a point
-  // join in a full square. A slanted line (never part of a link) is drawn with the same square
-  // pen along it.
+  // join in a full square. A slanted line draws nothing: the game's lines are the runs of a
+  // link's path, each along a row or a column.
   void Line(int x1, int y1, int x2, int y2, const Pen& pen);
   // Copies the whole of a picture into [left, right) x [top, bottom), scaled to fit (nearest
   // pixel) to the rectangle's size in pixels of the picture: a tile drawn at the picture's

@@ -16,6 +16,7 @@
 
 #include "art/ArtLoader.h"
 #include "art/Palette.h"
+#include "ui/BoardPicture.h"
 
 namespace quenlow::art {
 namespace {
@@ -32,6 +33,12 @@ TEST(ArtPalette, HoldsTheSixteenColoursInIndexOrder) {
   EXPECT_EQ(Palette(), expected);
 }
 
+// A picture as committed, read the way the loader reads the embedded ones.
+QImage CommittedPicture(const QString& name) {
+  return QImage(kArtDir + QStringLiteral("/pictures/") + name)
+      .convertToFormat(QImage::Format_Indexed8, Palette(), Qt::ThresholdDither | Qt::AvoidDither);
+}
+
 struct PictureCase {
   QString name;  // the file in art/pictures
   std::function<QImage()> load;
@@ -44,7 +51,8 @@ std::vector<PictureCase> AllPictures() {
   const QSize tile(kTileWidth, kTileHeight);
   const QSize board(kBoardWidth, kBoardHeight);
   std::vector<PictureCase> cases = {
-      {"Image.bmp", StartPicture, board, {0}},
+      // Not in the program: the board picture starts black by itself (see below).
+      {"Image.bmp", [] { return CommittedPicture("Image.bmp"); }, board, {0}},
   };
   // The tiles and the pause picture at every scale: 2x/Image1.bmp is kind 1 at 2 x.
   for (int scale = 1; scale <= kLargestScale; ++scale) {
@@ -89,6 +97,20 @@ TEST(ArtLoader, EveryPictureIsTheCommittedFileOfItsName) {
     const QImage file(kArtDir + QStringLiteral("/pictures/") + picture.name);
     ASSERT_FALSE(file.isNull());
     EXPECT_EQ(picture.load(), file);
+  }
+}
+
+// The program shows the start picture without reading it: a fresh board picture is black all
+// over, at every scale.
+TEST(StartPicture, IsTheBoardPictureAsTheProgramStarts) {
+  const QImage start = CommittedPicture(QStringLiteral("Image.bmp"));
+  ASSERT_EQ(start.size(), QSize(BoardPicture::kWidth, BoardPicture::kHeight));
+  for (int scale = 1; scale <= BoardPicture::kMaxScale; ++scale) {
+    const BoardPicture board(scale);
+    for (int y = 0; y < board.Height(); ++y)
+      for (int x = 0; x < board.Width(); ++x)
+        ASSERT_EQ(board.Pixel(x, y), start.pixelIndex(x / scale, y / scale))
+            << scale << "x at " << x << ", " << y;
   }
 }
 

@@ -18,6 +18,7 @@
 
 #include "PictureFixture.h"
 #include "tests/support/Printing.h"
+#include "tests/support/SlantedLine.h"
 
 namespace quenlow::testing {
 namespace {
@@ -528,10 +529,10 @@ TEST(DrawLink, APathLeavingThePictureIsClippedAtItsEdge) {
   }
 }
 
-TEST(BoardPicture, ASlantedLineIsDrawnOnceUnderEveryPixelInXor) {
+TEST(DrawSlantedLine, DrawsEveryPixelOnceInXor) {
   // Not a link, but the pen must not flip a pixel back where its steps overlap.
   BoardPicture picture;
-  picture.Line(10, 10, 200, 100, {PenMode::Xor, kWhite, 4});
+  DrawSlantedLine(picture, 10, 10, 200, 100, {PenMode::Xor, kWhite, 4});
   for (int x = 10; x <= 200; ++x) {
     const int y = 10 + ((x - 10) * 90 + 95) / 190;
     ASSERT_EQ(picture.Pixel(x, y), kWhite) << x << ", " << y;

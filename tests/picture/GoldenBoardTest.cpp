@@ -17,6 +17,7 @@
 #include <string>
 
 #include "PictureFixture.h"
+#include "tests/support/PictureWrap.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/PictureImage.h"
 
@@ -86,7 +87,11 @@ TEST_P(GoldenBoard, ADealtBoardWithAPickAHintAndALink) {
   f.drawing.MarkCell({8, 4}, Mark::Hint);
   f.drawing.DrawLink(pair, found->Link);
 
-  const QImage actual = PictureImage(*f.picture).copy();
+  // Written as the references are, with the palette's indices; compared as the window shows
+  // it, through the view's 32-bit conversion of the whole picture.
+  const QImage actual = WrapPicture(*f.picture).copy();
+  QImage drawn(f.picture->Width(), f.picture->Height(), QImage::Format_RGB32);
+  ConvertRect(*f.picture, {0, 0, f.picture->Width(), f.picture->Height()}, drawn);
   const char* update = std::getenv("QUENLOW_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
     ASSERT_TRUE(QDir().mkpath(QUENLOW_GOLDEN_DIR));
@@ -96,7 +101,6 @@ TEST_P(GoldenBoard, ADealtBoardWithAPickAHintAndALink) {
   }
 
   const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
-  const QImage drawn = actual.convertToFormat(QImage::Format_RGB32);
   int different = 0;
   if (expected.size() != drawn.size()) {
     different = drawn.width() * drawn.height();

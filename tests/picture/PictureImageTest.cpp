@@ -12,15 +12,17 @@
 #include <vector>
 
 #include "PictureFixture.h"
+#include "art/ArtLoader.h"
+#include "tests/support/PictureWrap.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/PictureImage.h"
 
 namespace quenlow::testing {
 namespace {
 
-TEST(PictureImage, ReadsThePictureInPlaceWithThePaletteAsColourTable) {
+TEST(WrapPicture, ReadsThePictureInPlaceWithThePaletteAsColourTable) {
   DrawingFixture f(1);
-  const QImage image = PictureImage(*f.picture);
+  const QImage image = WrapPicture(*f.picture);
   ASSERT_EQ(image.format(), QImage::Format_Indexed8);
   ASSERT_EQ(image.size(), QSize(640, 550));
   const QList<QRgb> expected = {
@@ -45,7 +47,7 @@ TEST(ConvertRect, GivesQtsOwnColoursInsideTheRectangleAndNothingOutside) {
   DrawingFixture f(3, SyntheticTiles(), 2);  // every palette index on the board
   f.FillBoard();
   f.drawing.DrawBoard();
-  const QImage expected = PictureImage(*f.picture).convertToFormat(QImage::Format_RGB32);
+  const QImage expected = WrapPicture(*f.picture).convertToFormat(QImage::Format_RGB32);
   const PixelRect cases[] = {
       {0, 0, f.picture->Width(), f.picture->Height()},
       {1, 3, 2, 4},     // one pixel
@@ -73,7 +75,7 @@ TEST(ConvertRect, GivesQtsOwnColoursInsideTheRectangleAndNothingOutside) {
 TEST(ToIndexedImage, MatchesColoursToThePaletteWhateverTheImageFormat) {
   // An indexed image whose colour table runs backwards: index i holds the colour 15 - i.
   QImage reversed(3, 2, QImage::Format_Indexed8);
-  QList<QRgb> backwards = PaletteTable();
+  QList<QRgb> backwards = art::Palette();
   std::reverse(backwards.begin(), backwards.end());
   reversed.setColorTable(backwards);
   const int reversedIndices[] = {0, 4, 11, 15, 7, 8};

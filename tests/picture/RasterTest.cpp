@@ -12,12 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/SlantedLine.h"
 #include "ui/BoardPicture.h"
 
 namespace quenlow {
@@ -190,7 +192,10 @@ TEST_P(RasterOperations, DirtyRecordIsTheBoundsOfWhatEachOperationChanged) {
          p.Line(600, 300, 700, 300, {PenMode::Copy, kBlack, 4});
        }},
       {"vertical line to the bottom row", [](BoardPicture& p) { p.Line(5, 500, 5, 549, {}); }},
-      {"slanted line", [](BoardPicture& p) { p.Line(10, 20, 200, 90, {}); }},
+      {"slanted line, which the picture does not draw",
+       [](BoardPicture& p) { p.Line(10, 20, 200, 90, {}); }},
+      {"slanted line drawn run by run",
+       [](BoardPicture& p) { testing::DrawSlantedLine(p, 10, 20, 200, 90, {}); }},
       {"picture copy over the bottom edge",
        [&tile](BoardPicture& p) { p.StretchCopy(tile, 300, 530, 340, 580); }},
   };
@@ -215,6 +220,24 @@ TEST_P(RasterOperations, DirtyRecordGathersEveryChangeUntilTaken) {
   picture.Line(300, 40, 320, 40, invert);
   picture.Rectangle(700, 700, 710, 710, invert, {});  // outside: adds nothing
   EXPECT_EQ(picture.TakeDirty(), (PixelRect{100 * s, 40 * s, 321 * s, 110 * s}));
+}
+
+// The game's lines run along rows and columns; a slanted one, wherever it lies, must leave the
+// picture, its version and its record of changes as they were.
+TEST_P(RasterOperations, ASlantedLineDrawsNothing) {
+  picture.Rectangle(0, 0, kW, kH, {PenMode::Not}, {});
+  picture.TakeDirty();
+  const Pixels before = Snapshot(picture);
+  const std::uint64_t version = picture.Version();
+  const int lines[][4] = {{10, 20, 200, 90},
+                          {0, 0, kW - 1, kH - 1},
+                          {-100, 5, kW + 100, 6},
+                          {5, 6, 4, 600},
+                          {INT_MIN, INT_MIN, INT_MAX, INT_MAX}};
+  for (const auto& l : lines) picture.Line(l[0], l[1], l[2], l[3], {PenMode::Xor, kWhite, 4});
+  EXPECT_EQ(Differences(before), "");
+  EXPECT_EQ(picture.Version(), version);
+  EXPECT_TRUE(picture.TakeDirty().Empty());
 }
 
 // At a larger scale the hatch keeps its period and its share of the cell, with lines as wide

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art/ArtLoader.h"
+#include "tests/support/SlantedLine.h"
 #include "ui/BoardPicture.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/PictureView.h"
@@ -123,7 +124,7 @@ TEST(BoardView, ItsCopyHoldsThePaletteColoursAfterDrawsAndPartialRepaints) {
          const Pen yellow{PenMode::Copy, kYellow, 1};
          picture.Line(200, 300, 260, 300, yellow);
          view.Refresh();
-         picture.Line(30, 200, 90, 260, yellow);
+         quenlow::testing::DrawSlantedLine(picture, 30, 200, 90, 260, yellow);
          QCoreApplication::processEvents();
        }},
       {"a plain repaint of the whole view after a hatch",

@@ -15,11 +15,12 @@ namespace {
 std::uint8_t NearestIndex(QRgb colour) {
   int best = 0;
   int bestDistance = INT_MAX;
-  for (int i = 0; i < static_cast<int>(kPaletteRgb.size()); ++i) {
-    const std::uint32_t rgb = kPaletteRgb[static_cast<std::size_t>(i)];
-    const int dr = qRed(colour) - static_cast<int>(rgb >> 16);
-    const int dg = qGreen(colour) - static_cast<int>((rgb >> 8) & 0xFF);
-    const int db = qBlue(colour) - static_cast<int>(rgb & 0xFF);
+  const QList<QRgb>& palette = art::Palette();
+  for (int i = 0; i < static_cast<int>(palette.size()); ++i) {
+    const QRgb entry = palette[i];
+    const int dr = qRed(colour) - qRed(entry);
+    const int dg = qGreen(colour) - qGreen(entry);
+    const int db = qBlue(colour) - qBlue(entry);
     const int distance = dr * dr + dg * dg + db * db;
     if (distance < bestDistance) {
       best = i;

@@ -10,25 +10,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "art/ArtLoader.h"
+
 namespace quenlow {
-
-const QList<QRgb>& PaletteTable() {
-  static const QList<QRgb> table = [] {
-    QList<QRgb> colours;
-    for (const std::uint32_t rgb : kPaletteRgb)
-      colours.append(qRgb(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
-    return colours;
-  }();
-  return table;
-}
-
-QImage PictureImage(const BoardPicture& picture) {
-  // The rows are 640 bytes (times the scale), a multiple of 4: Qt can use them as they are.
-  QImage image(picture.Bits(), picture.Width(), picture.Height(), picture.Width(),
-               QImage::Format_Indexed8);
-  image.setColorTable(PaletteTable());
-  return image;
-}
 
 namespace {
 
@@ -38,10 +22,11 @@ namespace {
 struct PairTable {
   std::array<std::uint64_t, 256> colours{};
   PairTable() {
+    const QList<QRgb>& palette = art::Palette();
     for (std::size_t first = 0; first < 16; ++first) {
       for (std::size_t second = 0; second < 16; ++second) {
-        const std::uint64_t a = 0xFF000000u | kPaletteRgb[first];
-        const std::uint64_t b = 0xFF000000u | kPaletteRgb[second];
+        const std::uint64_t a = palette[static_cast<qsizetype>(first)];
+        const std::uint64_t b = palette[static_cast<qsizetype>(second)];
         // In memory order: the first pixel at the lower address.
         colours[first | second << 4] =
             std::endian::native == std::endian::little ? a | b << 32 : a << 32 | b;
@@ -57,7 +42,7 @@ void ConvertRow(const std::uint8_t* from, QRgb* to, int count) {
     const std::uint64_t two = table.colours[(from[x] & 0x0F) | (from[x + 1] & 0x0F) << 4];
     std::memcpy(to + x, &two, sizeof two);
   }
-  if (x < count) to[x] = 0xFF000000u | kPaletteRgb[from[x] & 0x0F];
+  if (x < count) to[x] = art::Palette()[from[x] & 0x0F];
 }
 
 }  // namespace
