@@ -30,13 +30,14 @@ struct Line : LineSpan {
 
 // Takes one line byte by byte and tells what it is: a comment, a section line "[name]", a key
 // line "key=value" (split at the first "="), or anything else. Only what the search needs is
-// collected: outside the wanted section just section lines, inside it the value of the wanted
+// collected: outside the wanted sections just section lines, inside one the value of a wanted
 // key alone; the rest of a line that can no longer matter is skipped.
 class LineParser {
  public:
-  // `wantedKey` is the key searched for while inside the wanted section, else null.
-  void Begin(const std::string* wantedKey) {
-    wantedKey_ = wantedKey;
+  // `wantedKeys` are the keys searched for in the section the line stands in, none outside the
+  // wanted sections.
+  void Begin(std::span<const std::string_view> wantedKeys) {
+    wantedKeys_ = wantedKeys;
     state_ = State::kLead;
     bracket_ = false;
     sectionClosed_ = false;
@@ -52,11 +53,11 @@ class LineParser {
       case State::kLead:
         if (IsBlank(c)) return;
         bracket_ = (c == '[');
-        if (c == ';' || (wantedKey_ == nullptr && !bracket_)) {
+        if (c == ';' || (wantedKeys_.empty() && !bracket_)) {
           state_ = State::kIgnore;
           return;
         }
-        if (wantedKey_ == nullptr) {
+        if (wantedKeys_.empty()) {
           state_ = State::kBracketOnly;
           return;
         }
@@ -87,7 +88,7 @@ class LineParser {
   // Nothing more of this line can change what it is.
   bool Ignoring() const { return state_ == State::kIgnore; }
 
-  // Key lines are told apart only inside the wanted section.
+  // Key lines are told apart only inside a wanted section.
   LineKind Kind() const {
     if (sectionClosed_) return LineKind::kSection;
     if (hasEquals_) return LineKind::kKey;
@@ -96,6 +97,8 @@ class LineParser {
 
   const TrimmedText& Section() const { return section_; }
   bool KeyMatched() const { return keyMatched_ && !sectionClosed_; }
+  // Which of the wanted keys the key line holds, when KeyMatched().
+  std::size_t MatchedKey() const { return matchedKey_; }
   const std::string& KeySpelling() const { return key_.Kept(); }
 
   // The value of the wanted key as the profile functions hand it out: one outer pair of
@@ -121,9 +124,16 @@ class LineParser {
       return;
     }
     hasEquals_ = true;
-    keyMatched_ = key_.Complete() && SameName(key_.Kept(), *wantedKey_);
+    keyMatched_ = key_.Complete() && FindWanted(key_.Kept());
     // A bracket line may still turn into a section line, so its end is watched.
     state_ = (keyMatched_ || bracket_) ? State::kValue : State::kIgnore;
+  }
+
+  // Wanted keys differ as names, so at most one matches.
+  bool FindWanted(std::string_view key) {
+    for (matchedKey_ = 0; matchedKey_ < wantedKeys_.size(); ++matchedKey_)
+      if (SameName(key, wantedKeys_[matchedKey_])) return true;
+    return false;
   }
 
   // Inside the brackets of a line that began with "[": true when the line is now known to be a
@@ -138,12 +148,13 @@ class LineParser {
     return false;
   }
 
-  const std::string* wantedKey_ = nullptr;
+  std::span<const std::string_view> wantedKeys_;
   State state_ = State::kLead;
   bool bracket_ = false;
   bool sectionClosed_ = false;
   bool hasEquals_ = false;
   bool keyMatched_ = false;
+  std::size_t matchedKey_ = 0;
   TrimmedText key_{kIniMaxNameBytes};
   // One byte more than a value can keep, for an opening quote that is taken off.
   TrimmedText value_{kMaxValueLength + 1};
@@ -157,11 +168,11 @@ class LineScanner {
   explicit LineScanner(ByteSource& source)
       : source_(source), buffer_(BufferSizeFor(source.Size())) {}
 
-  // The next line, parsed with LineParser::Begin(wantedKey); false at the end of the file.
-  bool Next(Line& line, const std::string* wantedKey) {
+  // The next line, parsed with LineParser::Begin(wantedKeys); false at the end of the file.
+  bool Next(Line& line, std::span<const std::string_view> wantedKeys) {
     if (!started_) Start();
     if (pos_ == length_ && !Fill()) return false;
-    parser_.Begin(wantedKey);
+    parser_.Begin(wantedKeys);
     line.Start = offset_;
     for (;;) {
       if (pos_ == length_ && !Fill()) {
@@ -267,38 +278,174 @@ class LineScanner {
   LineParser parser_;
 };
 
-}  // namespace
+// Where a pass stands with each group of queries. A section group is inside from the first
+// section line of its name to the next section line; a key group is done once its key is
+// found or its section ends, and what its queries found then stays as it was. At most one
+// section group is inside at a time, since no line names two of them.
+class QueryBoard {
+ public:
+  QueryBoard(const KeyQueries& queries, std::span<Lookup> found)
+      : sections_(queries.Sections()),
+        keys_(queries.Keys()),
+        found_(found),
+        stages_(sections_.size(), Stage::kSeeking),
+        keyDone_(keys_.size(), false),
+        open_(sections_.size()) {
+    for (Lookup& lookup : found_) lookup = Lookup{};
+  }
 
-Lookup FindKey(ByteSource& source, const std::string& section, const std::string& key) {
-  LineScanner scanner(source);
-  Lookup result;
-  Line line;
-  bool inSection = false;
-  while (scanner.Next(line, inSection ? &key : nullptr)) {
-    result.EndsWithBreak = line.Terminated;
-    const LineParser& parsed = scanner.Parsed();
-    if (line.kind == LineKind::kSection) {
-      // Only the first section of a name counts, so its end ends the search.
-      if (inSection) return result;
-      if (parsed.Section().Complete() && SameName(parsed.Section().Kept(), section)) {
-        inSection = result.SectionFound = true;
-        result.Anchor = line;
-      }
-      continue;
+  bool AllDone() const { return open_ == 0; }
+  // The keys to look for on the next line.
+  std::span<const std::string_view> Wanted() const { return wanted_; }
+
+  void SectionLine(const Line& line, const LineParser& parsed) {
+    if (inside_ != kNone) {
+      // Only the first section of a name counts, so its end ends the search in it.
+      const auto& group = sections_[inside_];
+      for (std::size_t k = group.FirstKey; k < group.FirstKey + group.KeyCount; ++k)
+        if (!keyDone_[k]) FinishKey(k, line);
+      CloseSection();
     }
-    if (!inSection || line.kind != LineKind::kKey) continue;
-    result.Anchor = line;
-    if (parsed.KeyMatched()) {
-      result.KeyFound = true;
-      result.KeyLine = line;
-      result.KeySpelling = parsed.KeySpelling();
-      result.Value = parsed.Value();
-      return result;
+    if (!parsed.Section().Complete()) return;
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+      if (stages_[s] != Stage::kSeeking || !SameName(parsed.Section().Kept(), sections_[s].Section))
+        continue;
+      stages_[s] = Stage::kInside;
+      inside_ = s;
+      anchor_ = line;
+      GatherWanted();
+      return;
     }
   }
-  result.Size = scanner.Offset();
-  result.ReadFailed = scanner.ReadFailed();
-  return result;
+
+  void KeyLine(const Line& line, const LineParser& parsed) {
+    anchor_ = line;
+    if (!parsed.KeyMatched()) return;
+    const std::size_t k = wantedGroups_[parsed.MatchedKey()];
+    Lookup found;
+    found.KeyFound = true;
+    found.KeyLine = line;
+    found.KeySpelling = parsed.KeySpelling();
+    found.Value = parsed.Value();
+    FinishKey(k, line, std::move(found));
+    if (--openKeys_ == 0) {
+      CloseSection();
+    } else {
+      GatherWanted();
+    }
+  }
+
+  // The whole source has been read: what is still open found nothing more.
+  void End(bool lastTerminated, std::uint64_t size, bool readFailed) {
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+      if (keyDone_[k]) continue;
+      for (const std::size_t q : keys_[k].Queries) {
+        Lookup& lookup = found_[q];
+        if (inside_ != kNone && InGroup(k, inside_)) {
+          lookup.SectionFound = true;
+          lookup.Anchor = anchor_;
+        }
+        lookup.EndsWithBreak = lastTerminated;
+        lookup.Size = size;
+        lookup.ReadFailed = readFailed;
+      }
+    }
+  }
+
+ private:
+  enum class Stage : unsigned char { kSeeking, kInside, kDone };
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  bool InGroup(std::size_t k, std::size_t s) const {
+    return k >= sections_[s].FirstKey && k < sections_[s].FirstKey + sections_[s].KeyCount;
+  }
+
+  // The queries of key group k (of the section inside) found what `found` holds; the line is
+  // the one that ended their search.
+  void FinishKey(std::size_t k, const Line& line, Lookup found = {}) {
+    keyDone_[k] = true;
+    found.SectionFound = true;
+    found.Anchor = anchor_;
+    found.EndsWithBreak = line.Terminated;
+    for (const std::size_t q : keys_[k].Queries) found_[q] = found;
+  }
+
+  void CloseSection() {
+    stages_[inside_] = Stage::kDone;
+    inside_ = kNone;
+    wanted_.clear();
+    --open_;
+  }
+
+  // The keys of the section inside that are still looked for.
+  void GatherWanted() {
+    wanted_.clear();
+    wantedGroups_.clear();
+    const auto& group = sections_[inside_];
+    for (std::size_t k = group.FirstKey; k < group.FirstKey + group.KeyCount; ++k) {
+      if (keyDone_[k]) continue;
+      wanted_.push_back(keys_[k].Key);
+      wantedGroups_.push_back(k);
+    }
+    openKeys_ = wanted_.size();
+  }
+
+  const std::vector<KeyQueries::SectionGroup>& sections_;
+  const std::vector<KeyQueries::KeyGroup>& keys_;
+  std::span<Lookup> found_;
+  std::vector<Stage> stages_;
+  std::vector<bool> keyDone_;
+  std::size_t open_;
+  std::size_t inside_ = kNone;
+  LineSpan anchor_;  // the last key line of the section inside, or its section line
+  std::vector<std::string_view> wanted_;
+  std::vector<std::size_t> wantedGroups_;  // the key group of each wanted key
+  std::size_t openKeys_ = 0;
+};
+
+}  // namespace
+
+KeyQueries::KeyQueries(std::span<const KeyQuery> queries) : count_(queries.size()) {
+  std::vector<bool> grouped(queries.size(), false);
+  for (std::size_t i = 0; i < queries.size(); ++i) {
+    if (grouped[i]) continue;
+    SectionGroup section{queries[i].Section, keys_.size(), 0};
+    for (std::size_t j = i; j < queries.size(); ++j) {
+      if (grouped[j] || !SameName(queries[j].Section, section.Section)) continue;
+      auto key = std::find_if(keys_.begin() + section.FirstKey, keys_.end(),
+                              [&](const KeyGroup& g) { return SameName(g.Key, queries[j].Key); });
+      if (key == keys_.end()) key = keys_.insert(keys_.end(), KeyGroup{queries[j].Key, {}});
+      key->Queries.push_back(j);
+      grouped[j] = true;
+    }
+    section.KeyCount = keys_.size() - section.FirstKey;
+    sections_.push_back(section);
+  }
+}
+
+void FindKeys(ByteSource& source, const KeyQueries& queries, std::span<Lookup> found) {
+  QueryBoard board(queries, found.first(queries.Count()));
+  if (board.AllDone()) return;
+  LineScanner scanner(source);
+  Line line;
+  bool lastTerminated = true;
+  while (scanner.Next(line, board.Wanted())) {
+    lastTerminated = line.Terminated;
+    if (line.kind == LineKind::kSection) {
+      board.SectionLine(line, scanner.Parsed());
+    } else if (line.kind == LineKind::kKey) {
+      board.KeyLine(line, scanner.Parsed());
+    }
+    if (board.AllDone()) return;
+  }
+  board.End(lastTerminated, scanner.Offset(), scanner.ReadFailed());
+}
+
+Lookup FindKey(ByteSource& source, const std::string& section, const std::string& key) {
+  const KeyQuery query{section, key};
+  Lookup found;
+  FindKeys(source, KeyQueries(std::span(&query, 1)), std::span(&found, 1));
+  return found;
 }
 
 std::size_t BufferSizeFor(std::uint64_t sourceSize) {

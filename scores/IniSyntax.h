@@ -16,8 +16,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scores/ByteSource.h"
 
@@ -66,6 +68,47 @@ struct Lookup {
 // Reads the source from where it stands, looking for the key in the first section of the
 // name. `section` and `key` are names as CheckedName gives them.
 Lookup FindKey(ByteSource& source, const std::string& section, const std::string& key);
+
+// One section and key to look for, names as CheckedName gives them; they must outlive the
+// search.
+struct KeyQuery {
+  std::string_view Section;
+  std::string_view Key;
+};
+
+// Lookups gathered for one pass over a source, grouped once by section name and, within a
+// section, by key name, names matching as in the file, so that a pass compares each line with
+// each distinct name once. Whoever runs the same lookups over many sources makes this once.
+class KeyQueries {
+ public:
+  explicit KeyQueries(std::span<const KeyQuery> queries);
+
+  // One key name and the queries (their indices) that ask for it.
+  struct KeyGroup {
+    std::string_view Key;
+    std::vector<std::size_t> Queries;
+  };
+  // One section name and its key groups, [FirstKey, FirstKey + KeyCount) of Keys().
+  struct SectionGroup {
+    std::string_view Section;
+    std::size_t FirstKey = 0;
+    std::size_t KeyCount = 0;
+  };
+
+  std::size_t Count() const { return count_; }
+  const std::vector<SectionGroup>& Sections() const { return sections_; }
+  const std::vector<KeyGroup>& Keys() const { return keys_; }
+
+ private:
+  std::size_t count_ = 0;
+  std::vector<SectionGroup> sections_;
+  std::vector<KeyGroup> keys_;
+};
+
+// Many lookups in one pass over the source: found[i] is exactly what FindKey gives for query
+// i on the same source, and the source is read only as far as the last of them needs. FindKey
+// is the case of one query. `found` holds at least queries.Count() entries.
+void FindKeys(ByteSource& source, const KeyQueries& queries, std::span<Lookup> found);
 
 // A section or key name without its blanks. Names holding CR, LF or NUL, or longer than
 // kIniMaxNameBytes, throw std::invalid_argument (no line of a file could ever hold them).

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quenlow::ini {
 
@@ -16,7 +17,7 @@ inline bool IsBlank(unsigned char c) {
   return c == ' ' || c == '\t';
 }
 
-bool SameName(const std::string& a, const std::string& b);
+bool SameName(std::string_view a, std::string_view b);
 std::string TrimBlanks(const std::string& text);
 
 // A run of text without its leading and trailing blanks, of which at most `cap` bytes are
