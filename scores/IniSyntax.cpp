@@ -28,7 +28,7 @@ struct Line : LineSpan {
   LineKind kind = LineKind::kOther;
 };
 
-// Takes one line byte by byte and tells what it is: a comment, a section line "[name]", a key
+// Takes one line and tells what it is: a comment, a section line "[name]", a key
 // line "key=value" (split at the first "="), or anything else. Only what the search needs is
 // collected: outside the wanted sections just section lines, inside one the value of a wanted
 // key alone; the rest of a line that can no longer matter is skipped.
@@ -48,40 +48,32 @@ class LineParser {
     section_.Clear();
   }
 
-  void Feed(unsigned char c) {
-    switch (state_) {
-      case State::kLead:
-        if (IsBlank(c)) return;
-        bracket_ = (c == '[');
-        if (c == ';' || (wantedKeys_.empty() && !bracket_)) {
-          state_ = State::kIgnore;
+  // The next bytes of the line, line breaks excluded: the same rules as byte by byte, but
+  // the bytes that only add to a name or value are taken as one run up to the next byte
+  // that matters.
+  void Feed(const char* bytes, std::size_t count) {
+    const char* at = bytes;
+    const char* const end = bytes + count;
+    while (at < end) {
+      switch (state_) {
+        case State::kLead:
+          while (at < end && IsBlank(static_cast<unsigned char>(*at))) ++at;
+          if (at == end) return;
+          Lead(static_cast<unsigned char>(*at++));
+          break;
+        case State::kBracketOnly:
+          at = TakeBracketed(at, end, at);
+          break;
+        case State::kKey:
+          at = bracket_ ? TakeBracketedKey(at, end) : TakeKey(at, end);
+          break;
+        case State::kValue:
+          // Outside brackets only the value of a wanted key is ever taken.
+          at = bracket_ ? TakeBracketed(at, end, keyMatched_ ? end : at) : TakeValue(at, end);
+          break;
+        case State::kIgnore:
           return;
-        }
-        if (wantedKeys_.empty()) {
-          state_ = State::kBracketOnly;
-          return;
-        }
-        state_ = State::kKey;
-        if (bracket_) {
-          // Part of the key, should the line turn out to be no section line.
-          key_.Add(c);
-          return;
-        }
-        FeedKey(c);
-        return;
-      case State::kBracketOnly:
-        FeedBracket(c);
-        return;
-      case State::kKey:
-        if (bracket_ && FeedBracket(c)) return;
-        FeedKey(c);
-        return;
-      case State::kValue:
-        if (bracket_ && FeedBracket(c)) return;
-        if (keyMatched_) value_.Add(c);
-        return;
-      case State::kIgnore:
-        return;
+      }
     }
   }
 
@@ -118,33 +110,88 @@ class LineParser {
  private:
   enum class State { kLead, kBracketOnly, kKey, kValue, kIgnore };
 
-  void FeedKey(unsigned char c) {
+  // The first non-blank byte of the line.
+  void Lead(unsigned char c) {
+    bracket_ = (c == '[');
+    if (c == ';' || (wantedKeys_.empty() && !bracket_)) {
+      state_ = State::kIgnore;
+      return;
+    }
+    if (wantedKeys_.empty()) {
+      state_ = State::kBracketOnly;
+      return;
+    }
+    state_ = State::kKey;
+    // "[" is part of the key, should the line turn out to be no section line.
     if (c != '=') {
       key_.Add(c);
       return;
     }
+    Equals();
+  }
+
+  // The key of a line that is no bracket line, up to its first "=".
+  const char* TakeKey(const char* at, const char* end) {
+    const char* equals = Find(at, end, '=');
+    key_.Add(at, static_cast<std::size_t>(equals - at));
+    if (equals == end) return end;
+    Equals();
+    return equals + 1;
+  }
+
+  // The key of a line that began with "[", which becomes a section line at its first "]" and
+  // a key line at its first "=" before that; until then the bytes are both section and key.
+  const char* TakeBracketedKey(const char* at, const char* end) {
+    const char* stop = at;
+    while (stop < end && *stop != ']' && *stop != '=') ++stop;
+    const std::size_t run = static_cast<std::size_t>(stop - at);
+    section_.Add(at, run);
+    key_.Add(at, run);
+    if (stop == end) return end;
+    if (*stop == ']') return Close(end);
+    section_.Add('=');
+    Equals();
+    return stop + 1;
+  }
+
+  // Bytes of a line that began with "[" and may still become a section line at its first
+  // "]": they belong to the section name, and those before `valueEnd` to the value too.
+  const char* TakeBracketed(const char* at, const char* end, const char* valueEnd) {
+    const char* close = Find(at, end, ']');
+    section_.Add(at, static_cast<std::size_t>(close - at));
+    if (valueEnd > at) value_.Add(at, static_cast<std::size_t>(std::min(close, valueEnd) - at));
+    return close == end ? end : Close(end);
+  }
+
+  const char* TakeValue(const char* at, const char* end) {
+    value_.Add(at, static_cast<std::size_t>(end - at));
+    return end;
+  }
+
+  // The first "=" of a key line: what comes after it is the value, wanted or not.
+  void Equals() {
     hasEquals_ = true;
     keyMatched_ = key_.Complete() && FindWanted(key_.Kept());
     // A bracket line may still turn into a section line, so its end is watched.
     state_ = (keyMatched_ || bracket_) ? State::kValue : State::kIgnore;
   }
 
+  // The "]" that makes the line a section line; the rest of it, up to `end`, does not matter.
+  const char* Close(const char* end) {
+    sectionClosed_ = true;
+    state_ = State::kIgnore;
+    return end;
+  }
+
+  static const char* Find(const char* at, const char* end, char c) {
+    const void* hit = std::memchr(at, c, static_cast<std::size_t>(end - at));
+    return hit == nullptr ? end : static_cast<const char*>(hit);
+  }
+
   // Wanted keys differ as names, so at most one matches.
   bool FindWanted(std::string_view key) {
     for (matchedKey_ = 0; matchedKey_ < wantedKeys_.size(); ++matchedKey_)
       if (SameName(key, wantedKeys_[matchedKey_])) return true;
-    return false;
-  }
-
-  // Inside the brackets of a line that began with "[": true when the line is now known to be a
-  // section line. Until then the line may still turn out to be a key line ("[a=b").
-  bool FeedBracket(unsigned char c) {
-    if (c == ']') {
-      sectionClosed_ = true;
-      state_ = State::kIgnore;
-      return true;
-    }
-    section_.Add(c);
     return false;
   }
 
@@ -180,25 +227,21 @@ class LineScanner {
         line.Terminated = false;
         break;
       }
-      if (parser_.Ignoring()) {
-        const std::size_t lineBreak = NextBreak();
-        offset_ += lineBreak - pos_;
-        pos_ = lineBreak;
-        if (pos_ == length_) continue;
-      }
-      const unsigned char c = static_cast<unsigned char>(buffer_[pos_++]);
+      const std::size_t lineBreak = NextBreak();
+      if (!parser_.Ignoring()) parser_.Feed(buffer_.data() + pos_, lineBreak - pos_);
+      offset_ += lineBreak - pos_;
+      pos_ = lineBreak;
+      if (pos_ == length_) continue;
+      const char c = buffer_[pos_++];
       ++offset_;
-      if (c == '\n' || c == '\r') {
-        line.End = offset_ - 1;
-        line.Terminated = true;
-        if (c == '\r' && (pos_ < length_ || Fill()) && buffer_[pos_] == '\n') {
-          ++pos_;
-          ++offset_;
-        }
-        line.Next = offset_;
-        break;
+      line.End = offset_ - 1;
+      line.Terminated = true;
+      if (c == '\r' && (pos_ < length_ || Fill()) && buffer_[pos_] == '\n') {
+        ++pos_;
+        ++offset_;
       }
-      parser_.Feed(c);
+      line.Next = offset_;
+      break;
     }
     line.kind = parser_.Kind();
     return true;
@@ -284,36 +327,40 @@ class LineScanner {
 // section group is inside at a time, since no line names two of them.
 class QueryBoard {
  public:
-  QueryBoard(const KeyQueries& queries, std::span<Lookup> found)
-      : sections_(queries.Sections()),
-        keys_(queries.Keys()),
+  QueryBoard(const KeyQueries::Groups& groups, std::span<Lookup> found)
+      : groups_(groups),
         found_(found),
-        stages_(sections_.size(), Stage::kSeeking),
-        keyDone_(keys_.size(), false),
-        open_(sections_.size()) {
+        stages_(groups.Sections.size() + groups.Keys.size(), Stage::kSeeking),
+        open_(groups.Sections.size()) {
     for (Lookup& lookup : found_) lookup = Lookup{};
   }
 
   bool AllDone() const { return open_ == 0; }
-  // The keys to look for on the next line.
-  std::span<const std::string_view> Wanted() const { return wanted_; }
+  // The keys to look for on the next line: all of the section inside, found or not, so that
+  // a match is told by its place; a key found already is not taken again.
+  std::span<const std::string_view> Wanted() const {
+    if (inside_ == kNone) return {};
+    const auto& group = groups_.Sections[inside_];
+    return groups_.Keys.subspan(group.FirstKey, group.KeyCount);
+  }
 
   void SectionLine(const Line& line, const LineParser& parsed) {
     if (inside_ != kNone) {
       // Only the first section of a name counts, so its end ends the search in it.
-      const auto& group = sections_[inside_];
+      const auto& group = groups_.Sections[inside_];
       for (std::size_t k = group.FirstKey; k < group.FirstKey + group.KeyCount; ++k)
-        if (!keyDone_[k]) FinishKey(k, line);
+        if (KeyStage(k) != Stage::kDone) FinishKey(k, line);
       CloseSection();
     }
     if (!parsed.Section().Complete()) return;
-    for (std::size_t s = 0; s < sections_.size(); ++s) {
-      if (stages_[s] != Stage::kSeeking || !SameName(parsed.Section().Kept(), sections_[s].Section))
+    for (std::size_t s = 0; s < groups_.Sections.size(); ++s) {
+      if (stages_[s] != Stage::kSeeking ||
+          !SameName(parsed.Section().Kept(), groups_.Sections[s].Section))
         continue;
       stages_[s] = Stage::kInside;
       inside_ = s;
       anchor_ = line;
-      GatherWanted();
+      openKeys_ = groups_.Sections[s].KeyCount;
       return;
     }
   }
@@ -321,27 +368,27 @@ class QueryBoard {
   void KeyLine(const Line& line, const LineParser& parsed) {
     anchor_ = line;
     if (!parsed.KeyMatched()) return;
-    const std::size_t k = wantedGroups_[parsed.MatchedKey()];
+    const std::size_t k = groups_.Sections[inside_].FirstKey + parsed.MatchedKey();
+    if (KeyStage(k) == Stage::kDone) return;
     Lookup found;
     found.KeyFound = true;
     found.KeyLine = line;
     found.KeySpelling = parsed.KeySpelling();
     found.Value = parsed.Value();
     FinishKey(k, line, std::move(found));
-    if (--openKeys_ == 0) {
-      CloseSection();
-    } else {
-      GatherWanted();
-    }
+    if (--openKeys_ == 0) CloseSection();
   }
 
   // The whole source has been read: what is still open found nothing more.
   void End(bool lastTerminated, std::uint64_t size, bool readFailed) {
-    for (std::size_t k = 0; k < keys_.size(); ++k) {
-      if (keyDone_[k]) continue;
-      for (const std::size_t q : keys_[k].Queries) {
+    for (std::size_t k = 0; k < groups_.Keys.size(); ++k) {
+      if (KeyStage(k) == Stage::kDone) continue;
+      const bool inside =
+          inside_ != kNone && k >= groups_.Sections[inside_].FirstKey &&
+          k < groups_.Sections[inside_].FirstKey + groups_.Sections[inside_].KeyCount;
+      for (const std::size_t q : Askers(k)) {
         Lookup& lookup = found_[q];
-        if (inside_ != kNone && InGroup(k, inside_)) {
+        if (inside) {
           lookup.SectionFound = true;
           lookup.Anchor = anchor_;
         }
@@ -356,75 +403,41 @@ class QueryBoard {
   enum class Stage : unsigned char { kSeeking, kInside, kDone };
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  bool InGroup(std::size_t k, std::size_t s) const {
-    return k >= sections_[s].FirstKey && k < sections_[s].FirstKey + sections_[s].KeyCount;
+  // Section groups first, then key groups.
+  Stage& KeyStage(std::size_t k) { return stages_[groups_.Sections.size() + k]; }
+
+  std::span<const std::size_t> Askers(std::size_t k) const {
+    const std::size_t first = groups_.AskerStarts[k];
+    return groups_.Askers.subspan(first, groups_.AskerStarts[k + 1] - first);
   }
 
   // The queries of key group k (of the section inside) found what `found` holds; the line is
   // the one that ended their search.
   void FinishKey(std::size_t k, const Line& line, Lookup found = {}) {
-    keyDone_[k] = true;
+    KeyStage(k) = Stage::kDone;
     found.SectionFound = true;
     found.Anchor = anchor_;
     found.EndsWithBreak = line.Terminated;
-    for (const std::size_t q : keys_[k].Queries) found_[q] = found;
+    for (const std::size_t q : Askers(k)) found_[q] = found;
   }
 
   void CloseSection() {
     stages_[inside_] = Stage::kDone;
     inside_ = kNone;
-    wanted_.clear();
     --open_;
   }
 
-  // The keys of the section inside that are still looked for.
-  void GatherWanted() {
-    wanted_.clear();
-    wantedGroups_.clear();
-    const auto& group = sections_[inside_];
-    for (std::size_t k = group.FirstKey; k < group.FirstKey + group.KeyCount; ++k) {
-      if (keyDone_[k]) continue;
-      wanted_.push_back(keys_[k].Key);
-      wantedGroups_.push_back(k);
-    }
-    openKeys_ = wanted_.size();
-  }
-
-  const std::vector<KeyQueries::SectionGroup>& sections_;
-  const std::vector<KeyQueries::KeyGroup>& keys_;
+  const KeyQueries::Groups& groups_;
   std::span<Lookup> found_;
   std::vector<Stage> stages_;
-  std::vector<bool> keyDone_;
   std::size_t open_;
   std::size_t inside_ = kNone;
-  LineSpan anchor_;  // the last key line of the section inside, or its section line
-  std::vector<std::string_view> wanted_;
-  std::vector<std::size_t> wantedGroups_;  // the key group of each wanted key
-  std::size_t openKeys_ = 0;
+  LineSpan anchor_;           // the last key line of the section inside, or its section line
+  std::size_t openKeys_ = 0;  // keys of the section inside not found yet
 };
 
-}  // namespace
-
-KeyQueries::KeyQueries(std::span<const KeyQuery> queries) : count_(queries.size()) {
-  std::vector<bool> grouped(queries.size(), false);
-  for (std::size_t i = 0; i < queries.size(); ++i) {
-    if (grouped[i]) continue;
-    SectionGroup section{queries[i].Section, keys_.size(), 0};
-    for (std::size_t j = i; j < queries.size(); ++j) {
-      if (grouped[j] || !SameName(queries[j].Section, section.Section)) continue;
-      auto key = std::find_if(keys_.begin() + section.FirstKey, keys_.end(),
-                              [&](const KeyGroup& g) { return SameName(g.Key, queries[j].Key); });
-      if (key == keys_.end()) key = keys_.insert(keys_.end(), KeyGroup{queries[j].Key, {}});
-      key->Queries.push_back(j);
-      grouped[j] = true;
-    }
-    section.KeyCount = keys_.size() - section.FirstKey;
-    sections_.push_back(section);
-  }
-}
-
-void FindKeys(ByteSource& source, const KeyQueries& queries, std::span<Lookup> found) {
-  QueryBoard board(queries, found.first(queries.Count()));
+void FindGroups(ByteSource& source, const KeyQueries::Groups& groups, std::span<Lookup> found) {
+  QueryBoard board(groups, found.first(groups.Count));
   if (board.AllDone()) return;
   LineScanner scanner(source);
   Line line;
@@ -441,10 +454,57 @@ void FindKeys(ByteSource& source, const KeyQueries& queries, std::span<Lookup> f
   board.End(lastTerminated, scanner.Offset(), scanner.ReadFailed());
 }
 
+}  // namespace
+
+KeyQueries::KeyQueries(std::span<const KeyQuery> queries) : count_(queries.size()) {
+  // Each query's section group and key group, the groups numbered as they first appear.
+  std::vector<std::size_t> keyOf(queries.size());
+  std::vector<std::size_t> sectionOfKey;
+  for (std::size_t i = 0; i < queries.size(); ++i) {
+    std::size_t s = 0;
+    while (s < sections_.size() && !SameName(sections_[s].Section, queries[i].Section)) ++s;
+    if (s == sections_.size()) sections_.push_back({queries[i].Section, 0, 0});
+    std::size_t k = 0;
+    while (k < keys_.size() && (sectionOfKey[k] != s || !SameName(keys_[k], queries[i].Key))) ++k;
+    if (k == keys_.size()) {
+      keys_.push_back(queries[i].Key);
+      sectionOfKey.push_back(s);
+    }
+    keyOf[i] = k;
+  }
+  // Key names laid out section by section, and the askers of each key together.
+  std::vector<std::size_t> place(keys_.size());
+  std::vector<std::string_view> laidOut;
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    sections_[s].FirstKey = laidOut.size();
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+      if (sectionOfKey[k] != s) continue;
+      place[k] = laidOut.size();
+      laidOut.push_back(keys_[k]);
+    }
+    sections_[s].KeyCount = laidOut.size() - sections_[s].FirstKey;
+  }
+  keys_ = std::move(laidOut);
+  for (std::size_t k = 0; k < keys_.size(); ++k) {
+    askerStarts_.push_back(askers_.size());
+    for (std::size_t i = 0; i < queries.size(); ++i)
+      if (place[keyOf[i]] == k) askers_.push_back(i);
+  }
+  askerStarts_.push_back(askers_.size());
+}
+
+void FindKeys(ByteSource& source, const KeyQueries& queries, std::span<Lookup> found) {
+  FindGroups(source, queries.View(), found);
+}
+
 Lookup FindKey(ByteSource& source, const std::string& section, const std::string& key) {
-  const KeyQuery query{section, key};
+  // One query is one section group with one key group, laid out here without the grouping.
+  const KeyQueries::SectionGroup sections[] = {{section, 0, 1}};
+  const std::string_view keys[] = {key};
+  const std::size_t askerStarts[] = {0, 1};
+  const std::size_t askers[] = {0};
   Lookup found;
-  FindKeys(source, KeyQueries(std::span(&query, 1)), std::span(&found, 1));
+  FindGroups(source, {1, sections, keys, askerStarts, askers}, std::span(&found, 1));
   return found;
 }
 

@@ -83,31 +83,35 @@ class KeyQueries {
  public:
   explicit KeyQueries(std::span<const KeyQuery> queries);
 
-  // One key name and the queries (their indices) that ask for it.
-  struct KeyGroup {
-    std::string_view Key;
-    std::vector<std::size_t> Queries;
-  };
-  // One section name and its key groups, [FirstKey, FirstKey + KeyCount) of Keys().
+  // One section name and its key names, Keys[FirstKey, FirstKey + KeyCount).
   struct SectionGroup {
     std::string_view Section;
     std::size_t FirstKey = 0;
     std::size_t KeyCount = 0;
   };
+  // The groups as a pass reads them. The queries that ask for key name k are
+  // Askers[AskerStarts[k], AskerStarts[k + 1]).
+  struct Groups {
+    std::size_t Count = 0;
+    std::span<const SectionGroup> Sections;
+    std::span<const std::string_view> Keys;
+    std::span<const std::size_t> AskerStarts;
+    std::span<const std::size_t> Askers;
+  };
 
-  std::size_t Count() const { return count_; }
-  const std::vector<SectionGroup>& Sections() const { return sections_; }
-  const std::vector<KeyGroup>& Keys() const { return keys_; }
+  Groups View() const { return {count_, sections_, keys_, askerStarts_, askers_}; }
 
  private:
   std::size_t count_ = 0;
   std::vector<SectionGroup> sections_;
-  std::vector<KeyGroup> keys_;
+  std::vector<std::string_view> keys_;
+  std::vector<std::size_t> askerStarts_;
+  std::vector<std::size_t> askers_;
 };
 
 // Many lookups in one pass over the source: found[i] is exactly what FindKey gives for query
 // i on the same source, and the source is read only as far as the last of them needs. FindKey
-// is the case of one query. `found` holds at least queries.Count() entries.
+// is the case of one query. `found` holds an entry for each query.
 void FindKeys(ByteSource& source, const KeyQueries& queries, std::span<Lookup> found);
 
 // A section or key name without its blanks. Names holding CR, LF or NUL, or longer than

@@ -29,6 +29,8 @@ class TrimmedText {
 
   void Clear();
   void Add(unsigned char c);
+  // The same as adding the bytes one by one.
+  void Add(const char* bytes, std::size_t count);
 
   const std::string& Kept() const { return kept_; }
   std::size_t Length() const { return length_; }

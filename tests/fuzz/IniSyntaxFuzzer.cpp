@@ -27,7 +27,7 @@ using namespace quenlow;
 using namespace quenlow::fuzz;
 
 constexpr std::size_t kReads = kSections.size() * kKeys.size();
-using Values = std::array<std::optional<std::string>, kReads>;
+using Lookups = std::array<Lookup, kReads>;
 
 std::array<WriteNames, kReads> CheckedNames() {
   std::array<WriteNames, kReads> names;
@@ -43,10 +43,21 @@ std::array<KeyQuery, kReads> QueriesOf(const std::array<WriteNames, kReads>& nam
   return queries;
 }
 
+// sameRead[w][r]: a write to the names of read w is a write to the names of read r, by the
+// fuzzers' own rule for names.
+std::array<std::array<bool, kReads>, kReads> SameReads() {
+  std::array<std::array<bool, kReads>, kReads> same{};
+  for (std::size_t w = 0; w < kReads; ++w)
+    for (std::size_t r = 0; r < kReads; ++r)
+      same[w][r] = SameName(kSections[w / kKeys.size()], kSections[r / kKeys.size()]) &&
+                   SameName(kKeys[w % kKeys.size()], kKeys[r % kKeys.size()]);
+  return same;
+}
+
 // What stays the same for the whole run, made once: the names checked as the game checks
 // them, the lookups of every section and key spelling (read i is section i / kKeys.size(),
-// key i % kKeys.size()), and the name converters, opened once as the records open theirs once
-// for the whole game.
+// key i % kKeys.size()), which reads a write reaches, and the name converters, opened once as
+// the records open theirs once for the whole game.
 struct Run {
   Run() = default;
   Run(const Run&) = delete;
@@ -55,31 +66,28 @@ struct Run {
   const std::array<WriteNames, kReads> names = CheckedNames();
   const std::array<KeyQuery, kReads> queries = QueriesOf(names);
   const KeyQueries lookups{queries};
+  const std::array<std::array<bool, kReads>, kReads> sameRead = SameReads();
   NameText converters;
-  std::array<Lookup, kReads> found;  // the lookups of the last pass
+  Lookups before;  // what the input holds
+  Lookups after;   // what it holds once the write is applied
 };
 
-// Every section and key spelling, read in one pass; run.found keeps what the pass found.
-Values ReadAll(Run& run, std::string_view bytes) {
+// Every section and key spelling, read in one pass, and each value found as the game takes
+// a number.
+void ReadAll(const Run& run, std::string_view bytes, Lookups& found) {
   MemorySource source(bytes);
-  FindKeys(source, run.lookups, run.found);
-  Values values;
-  for (std::size_t i = 0; i < kReads; ++i) {
-    const Lookup& found = run.found[i];
-    Require(!found.ReadFailed, "memory cannot fail to read");
-    if (!found.KeyFound) continue;
-    (void)ParseProfileInteger(found.Value, -1);
-    values[i] = found.Value;
+  FindKeys(source, run.lookups, found);
+  for (const Lookup& lookup : found) {
+    Require(!lookup.ReadFailed, "memory cannot fail to read");
+    if (lookup.KeyFound) (void)ParseProfileInteger(lookup.Value, -1);
   }
-  return values;
 }
 
-// A lookup among the many of the last pass over `bytes` found what the same lookup alone
-// finds.
+// A lookup among the many of a pass over `bytes` found what the same lookup alone finds.
 void CheckAgainstOneLookup(const Run& run, std::string_view bytes, std::size_t i) {
   MemorySource one(bytes);
   const Lookup alone = FindKey(one, run.names[i].Section, run.names[i].Key);
-  const Lookup& many = run.found[i];
+  const Lookup& many = run.before[i];
   auto same = [](const LineSpan& a, const LineSpan& b) {
     return a.Start == b.Start && a.End == b.End && a.Next == b.Next && a.Terminated == b.Terminated;
   };
@@ -91,10 +99,14 @@ void CheckAgainstOneLookup(const Run& run, std::string_view bytes, std::size_t i
 }
 
 // Whatever a file holds, the name read from it is text that a save keeps as it is.
-void CheckName(NameText& names, const std::optional<std::string>& value) {
-  if (!value) return;
-  const std::string name = names.FromFileBytes(*value);
+void CheckName(NameText& names, const Lookup& read) {
+  if (!read.KeyFound) return;
+  const std::string name = names.FromFileBytes(read.Value);
   Require(names.FromFileBytes(names.ToFileBytes(name)) == name, "a name changes when it is saved");
+}
+
+bool SameValue(const Lookup& a, const Lookup& b) {
+  return a.KeyFound == b.KeyFound && (!a.KeyFound || a.Value == b.Value);
 }
 
 }  // namespace
@@ -104,15 +116,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::uint64_t hash = 1469598103934665603ull;
   for (const char c : input) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  const std::size_t section = hash % kSections.size();
-  const std::size_t key = (hash >> 8) % kKeys.size();
-  const std::size_t written = section * kKeys.size() + key;
+  const std::size_t written = (hash % kSections.size()) * kKeys.size() + (hash >> 8) % kKeys.size();
   // A plain value, so that what reads back is the value itself.
   const std::string value = "v" + std::to_string(hash >> 40);
 
-  const Values before = ReadAll(run, input);
+  ReadAll(run, input, run.before);
   CheckAgainstOneLookup(run, input, (hash >> 16) % kReads);
-  for (const auto& read : before) CheckName(run.converters, read);
+  for (const Lookup& read : run.before) CheckName(run.converters, read);
   MemorySource current(input);
   const std::optional<Edit> edit = PlanWrite(&current, run.names[written], value);
   Require(edit.has_value(), "memory cannot fail to read");
@@ -122,15 +132,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   after.append(input.substr(0, edit->CutBegin))
       .append(edit->Text)
       .append(input.substr(edit->CutEnd));
-  const Values values = ReadAll(run, after);
-  for (std::size_t s = 0; s < kSections.size(); ++s) {
-    for (std::size_t k = 0; k < kKeys.size(); ++k) {
-      const std::size_t i = s * kKeys.size() + k;
-      if (SameName(kSections[s], kSections[section]) && SameName(kKeys[k], kKeys[key])) {
-        Require(values[i] == value, "a written value does not read back");
-      } else {
-        Require(values[i] == before[i], "a value that was not written changed");
-      }
+  ReadAll(run, after, run.after);
+  for (std::size_t i = 0; i < kReads; ++i) {
+    if (run.sameRead[written][i]) {
+      Require(run.after[i].KeyFound && run.after[i].Value == value,
+              "a written value does not read back");
+    } else {
+      Require(SameValue(run.after[i], run.before[i]), "a value that was not written changed");
     }
   }
   (void)ParseProfileInteger(std::string(input), 0);
