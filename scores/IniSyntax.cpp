@@ -142,8 +142,7 @@ class LineParser {
   // The key of a line that began with "[", which becomes a section line at its first "]" and
   // a key line at its first "=" before that; until then the bytes are both section and key.
   const char* TakeBracketedKey(const char* at, const char* end) {
-    const char* stop = at;
-    while (stop < end && *stop != ']' && *stop != '=') ++stop;
+    const char* stop = std::min(Find(at, end, ']'), Find(at, end, '='));
     const std::size_t run = static_cast<std::size_t>(stop - at);
     section_.Add(at, run);
     key_.Add(at, run);
@@ -331,9 +330,7 @@ class QueryBoard {
       : groups_(groups),
         found_(found),
         stages_(groups.Sections.size() + groups.Keys.size(), Stage::kSeeking),
-        open_(groups.Sections.size()) {
-    for (Lookup& lookup : found_) lookup = Lookup{};
-  }
+        open_(groups.Sections.size()) {}
 
   bool AllDone() const { return open_ == 0; }
   // The keys to look for on the next line: all of the section inside, found or not, so that
@@ -379,23 +376,21 @@ class QueryBoard {
     if (--openKeys_ == 0) CloseSection();
   }
 
-  // The whole source has been read: what is still open found nothing more.
+  // The whole source has been read: what is still open found nothing more. Every query is
+  // answered once, here or when its search ended.
   void End(bool lastTerminated, std::uint64_t size, bool readFailed) {
     for (std::size_t k = 0; k < groups_.Keys.size(); ++k) {
       if (KeyStage(k) == Stage::kDone) continue;
-      const bool inside =
-          inside_ != kNone && k >= groups_.Sections[inside_].FirstKey &&
-          k < groups_.Sections[inside_].FirstKey + groups_.Sections[inside_].KeyCount;
-      for (const std::size_t q : Askers(k)) {
-        Lookup& lookup = found_[q];
-        if (inside) {
-          lookup.SectionFound = true;
-          lookup.Anchor = anchor_;
-        }
-        lookup.EndsWithBreak = lastTerminated;
-        lookup.Size = size;
-        lookup.ReadFailed = readFailed;
+      Lookup found;
+      if (inside_ != kNone && k >= groups_.Sections[inside_].FirstKey &&
+          k < groups_.Sections[inside_].FirstKey + groups_.Sections[inside_].KeyCount) {
+        found.SectionFound = true;
+        found.Anchor = anchor_;
       }
+      found.EndsWithBreak = lastTerminated;
+      found.Size = size;
+      found.ReadFailed = readFailed;
+      for (const std::size_t q : Askers(k)) found_[q] = found;
     }
   }
 

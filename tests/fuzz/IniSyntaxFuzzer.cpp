@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,17 @@ std::array<std::array<bool, kReads>, kReads> SameReads() {
   return same;
 }
 
+// firstOfName[r]: no read before r reads the same names.
+std::array<bool, kReads> FirstOfName(const std::array<std::array<bool, kReads>, kReads>& same) {
+  std::array<bool, kReads> first{};
+  for (std::size_t r = 0; r < kReads; ++r) {
+    first[r] = true;
+    for (std::size_t earlier = 0; earlier < r; ++earlier)
+      if (same[r][earlier]) first[r] = false;
+  }
+  return first;
+}
+
 // What stays the same for the whole run, made once: the names checked as the game checks
 // them, the lookups of every section and key spelling (read i is section i / kKeys.size(),
 // key i % kKeys.size()), which reads a write reaches, and the name converters, opened once as
@@ -67,6 +79,7 @@ struct Run {
   const std::array<KeyQuery, kReads> queries = QueriesOf(names);
   const KeyQueries lookups{queries};
   const std::array<std::array<bool, kReads>, kReads> sameRead = SameReads();
+  const std::array<bool, kReads> firstOfName = FirstOfName(sameRead);
   NameText converters;
   Lookups before;  // what the input holds
   Lookups after;   // what it holds once the write is applied
@@ -114,15 +127,18 @@ bool SameValue(const Lookup& a, const Lookup& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Run run;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  std::uint64_t hash = 1469598103934665603ull;
-  for (const char c : input) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  // The standard library's hash, built without the fuzzer's coverage, so that choosing the
+  // write costs no coverage callback a byte.
+  const std::uint64_t hash = std::hash<std::string_view>{}(input);
   const std::size_t written = (hash % kSections.size()) * kKeys.size() + (hash >> 8) % kKeys.size();
   // A plain value, so that what reads back is the value itself.
   const std::string value = "v" + std::to_string(hash >> 40);
 
   ReadAll(run, input, run.before);
   CheckAgainstOneLookup(run, input, (hash >> 16) % kReads);
-  for (const Lookup& read : run.before) CheckName(run.converters, read);
+  // Reads of one name in other spellings found the same value; it is checked once.
+  for (std::size_t i = 0; i < kReads; ++i)
+    if (run.firstOfName[i]) CheckName(run.converters, run.before[i]);
   MemorySource current(input);
   const std::optional<Edit> edit = PlanWrite(&current, run.names[written], value);
   Require(edit.has_value(), "memory cannot fail to read");
