@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "scores/IniText.h"
@@ -390,7 +391,7 @@ class QueryBoard {
       found.EndsWithBreak = lastTerminated;
       found.Size = size;
       found.ReadFailed = readFailed;
-      for (const std::size_t q : Askers(k)) found_[q] = found;
+      Answer(k, std::move(found));
     }
   }
 
@@ -406,6 +407,13 @@ class QueryBoard {
     return groups_.Askers.subspan(first, groups_.AskerStarts[k + 1] - first);
   }
 
+  // Every query of key group k gets the answer; the last takes it over.
+  void Answer(std::size_t k, Lookup found) {
+    const std::span<const std::size_t> askers = Askers(k);
+    for (std::size_t i = 0; i + 1 < askers.size(); ++i) found_[askers[i]] = found;
+    found_[askers.back()] = std::move(found);
+  }
+
   // The queries of key group k (of the section inside) found what `found` holds; the line is
   // the one that ended their search.
   void FinishKey(std::size_t k, const Line& line, Lookup found = {}) {
@@ -413,7 +421,7 @@ class QueryBoard {
     found.SectionFound = true;
     found.Anchor = anchor_;
     found.EndsWithBreak = line.Terminated;
-    for (const std::size_t q : Askers(k)) found_[q] = found;
+    Answer(k, std::move(found));
   }
 
   void CloseSection() {
