@@ -123,7 +123,8 @@ class LineParser {
       return;
     }
     state_ = State::kKey;
-    // "[" is part of the key, should the line turn out to be no section line.
+    // The byte begins the key, "[" too should the line turn out to be no section line, unless
+    // the key is empty.
     if (c != '=') {
       key_.Add(c);
       return;
@@ -497,7 +498,9 @@ KeyQueries::KeyQueries(std::span<const KeyQuery> queries) : count_(queries.size(
 }
 
 void FindKeys(ByteSource& source, const KeyQueries& queries, std::span<Lookup> found) {
-  FindGroups(source, queries.View(), found);
+  const KeyQueries::Groups groups = queries.View();
+  if (found.size() < groups.Count) throw std::invalid_argument("no room for every lookup");
+  FindGroups(source, groups, found);
 }
 
 Lookup FindKey(ByteSource& source, const std::string& section, const std::string& key) {

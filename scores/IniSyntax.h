@@ -69,8 +69,8 @@ struct Lookup {
 // name. `section` and `key` are names as CheckedName gives them.
 Lookup FindKey(ByteSource& source, const std::string& section, const std::string& key);
 
-// One section and key to look for, names as CheckedName gives them; they must outlive the
-// search.
+// One section and key to look for, names as CheckedName gives them; the names must outlive
+// the lookups made of them.
 struct KeyQuery {
   std::string_view Section;
   std::string_view Key;
@@ -111,7 +111,8 @@ class KeyQueries {
 
 // Many lookups in one pass over the source: found[i] is exactly what FindKey gives for query
 // i on the same source, and the source is read only as far as the last of them needs. FindKey
-// is the case of one query. `found` holds an entry for each query.
+// is the case of one query. `found` holds an entry for each query (std::invalid_argument
+// otherwise).
 void FindKeys(ByteSource& source, const KeyQueries& queries, std::span<Lookup> found);
 
 // A section or key name without its blanks. Names holding CR, LF or NUL, or longer than

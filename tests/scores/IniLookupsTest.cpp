@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,6 +157,13 @@ TEST(ManyLookups, NoneReadNothing) {
   StepSource source("[easy]\r\n", 4, /*failAtEnd=*/true);
   FindKeys(source, KeyQueries({}), {});
   EXPECT_EQ(source.Size(), 8u);
+}
+
+TEST(ManyLookups, WithoutRoomForEveryAnswerAreRefused) {
+  const std::vector<KeyQuery> two = {{"easy", "name"}, {"hard", "name"}};
+  StepSource source("[easy]\r\nname=Ann\r\n", 4);
+  std::vector<Lookup> one(1);
+  EXPECT_THROW(FindKeys(source, KeyQueries(two), one), std::invalid_argument);
 }
 
 // A run of text trimmed in runs, split anywhere, keeps what it keeps byte by byte.
