@@ -4,8 +4,9 @@
 
 // Feeds arbitrary bytes to the score-file syntax in memory, with no file system in the way,
 // and aborts when a planned write, applied to the bytes, does not read back as written or
-// changes another value, or when a value read as a record holder's name would read as another
-// name once saved.
+// changes another value, when a value read as a record holder's name would read as another
+// name once saved, or when a lookup made among the many of one pass differs from the same
+// lookup made alone. Every spelling is read in one pass before the write and one after it.
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "scores/IniSyntax.h"
 #include "scores/NameText.h"
