@@ -5,6 +5,7 @@
 #include "scores/IniSyntax.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -95,8 +96,9 @@ class LineParser {
   const std::string& KeySpelling() const { return key_.Kept(); }
 
   // The value of the wanted key as the profile functions hand it out: one outer pair of
-  // matching quotes taken off, then cut to what the read buffer holds.
-  std::string Value() const {
+  // matching quotes taken off, then cut to what the read buffer holds. Written into `out`, so
+  // that a string with room already takes it without allocating.
+  void ValueInto(std::string& out) const {
     const std::string& kept = value_.Kept();
     std::size_t begin = 0;
     std::size_t count = value_.Length();
@@ -105,7 +107,7 @@ class LineParser {
       begin = 1;
       count -= 2;
     }
-    return kept.substr(begin, std::min(count, kMaxValueLength));
+    out.assign(kept, begin, std::min(count, kMaxValueLength));
   }
 
  private:
@@ -213,8 +215,7 @@ class LineParser {
 // byte-order mark at the start. Memory stays at one chunk and one parsed line.
 class LineScanner {
  public:
-  explicit LineScanner(ByteSource& source)
-      : source_(source), buffer_(BufferSizeFor(source.Size())) {}
+  explicit LineScanner(ByteSource& source) : source_(source) {}
 
   // The next line, parsed with LineParser::Begin(wantedKeys); false at the end of the file.
   bool Next(Line& line, std::span<const std::string_view> wantedKeys) {
@@ -229,15 +230,15 @@ class LineScanner {
         break;
       }
       const std::size_t lineBreak = NextBreak();
-      if (!parser_.Ignoring()) parser_.Feed(buffer_.data() + pos_, lineBreak - pos_);
+      if (!parser_.Ignoring()) parser_.Feed(data_ + pos_, lineBreak - pos_);
       offset_ += lineBreak - pos_;
       pos_ = lineBreak;
       if (pos_ == length_) continue;
-      const char c = buffer_[pos_++];
+      const char c = data_[pos_++];
       ++offset_;
       line.End = offset_ - 1;
       line.Terminated = true;
-      if (c == '\r' && (pos_ < length_ || Fill()) && buffer_[pos_] == '\n') {
+      if (c == '\r' && (pos_ < length_ || Fill()) && data_[pos_] == '\n') {
         ++pos_;
         ++offset_;
       }
@@ -255,6 +256,23 @@ class LineScanner {
  private:
   void Start() {
     started_ = true;
+    if (const std::optional<std::string_view> whole = source_.TakeAll()) {
+      data_ = whole->data();
+      length_ = whole->size();
+      ended_ = true;
+    } else {
+      buffer_.resize(BufferSizeFor(source_.Size()));
+      data_ = buffer_.data();
+      Gather();
+    }
+    if (length_ >= 3 && static_cast<unsigned char>(data_[0]) == 0xEF &&
+        static_cast<unsigned char>(data_[1]) == 0xBB &&
+        static_cast<unsigned char>(data_[2]) == 0xBF) {
+      pos_ = offset_ = 3;
+    }
+  }
+
+  void Gather() {
     // Gather the first three bytes, however the system hands them out, to look for the mark.
     while (length_ < 3) {
       const long n = source_.Read(buffer_.data() + length_, buffer_.size() - length_);
@@ -265,11 +283,6 @@ class LineScanner {
         ended_ = true;
         break;
       }
-    }
-    if (length_ >= 3 && static_cast<unsigned char>(buffer_[0]) == 0xEF &&
-        static_cast<unsigned char>(buffer_[1]) == 0xBB &&
-        static_cast<unsigned char>(buffer_[2]) == 0xBF) {
-      pos_ = offset_ = 3;
     }
   }
 
@@ -283,10 +296,9 @@ class LineScanner {
   }
 
   std::size_t Find(char c) const {
-    const void* hit = std::memchr(buffer_.data() + pos_, c, length_ - pos_);
-    return hit == nullptr
-               ? length_
-               : static_cast<std::size_t>(static_cast<const char*>(hit) - buffer_.data());
+    const void* hit = std::memchr(data_ + pos_, c, length_ - pos_);
+    return hit == nullptr ? length_
+                          : static_cast<std::size_t>(static_cast<const char*>(hit) - data_);
   }
 
   bool Fill() {
@@ -310,7 +322,8 @@ class LineScanner {
   static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
 
   ByteSource& source_;
-  std::vector<char> buffer_;
+  std::vector<char> buffer_;    // for sources that are not in memory
+  const char* data_ = nullptr;  // the bytes read: the buffer, or the source's own
   std::size_t pos_ = 0;
   std::size_t length_ = 0;
   std::size_t nextCr_ = kUnknown;
@@ -329,10 +342,12 @@ class LineScanner {
 class QueryBoard {
  public:
   QueryBoard(const KeyQueries::Groups& groups, std::span<Lookup> found)
-      : groups_(groups),
-        found_(found),
-        stages_(groups.Sections.size() + groups.Keys.size(), Stage::kSeeking),
-        open_(groups.Sections.size()) {}
+      : groups_(groups), found_(found), open_(groups.Sections.size()) {
+    const std::size_t count = groups.Sections.size() + groups.Keys.size();
+    if (count > few_.size()) many_.resize(count);
+    stages_ = count > few_.size() ? std::span<Stage>(many_) : std::span<Stage>(few_).first(count);
+    std::fill(stages_.begin(), stages_.end(), Stage::kSeeking);
+  }
 
   bool AllDone() const { return open_ == 0; }
   // The keys to look for on the next line: all of the section inside, found or not, so that
@@ -348,7 +363,10 @@ class QueryBoard {
       // Only the first section of a name counts, so its end ends the search in it.
       const auto& group = groups_.Sections[inside_];
       for (std::size_t k = group.FirstKey; k < group.FirstKey + group.KeyCount; ++k)
-        if (KeyStage(k) != Stage::kDone) FinishKey(k, line);
+        if (KeyStage(k) != Stage::kDone) {
+          FinishKey(k, line);
+          Share(k);
+        }
       CloseSection();
     }
     if (!parsed.Section().Complete()) return;
@@ -369,30 +387,36 @@ class QueryBoard {
     if (!parsed.KeyMatched()) return;
     const std::size_t k = groups_.Sections[inside_].FirstKey + parsed.MatchedKey();
     if (KeyStage(k) == Stage::kDone) return;
-    Lookup found;
+    Lookup& found = FinishKey(k, line);
     found.KeyFound = true;
     found.KeyLine = line;
     found.KeySpelling = parsed.KeySpelling();
-    found.Value = parsed.Value();
-    FinishKey(k, line, std::move(found));
+    parsed.ValueInto(found.Value);
+    Share(k);
     if (--openKeys_ == 0) CloseSection();
   }
 
   // The whole source has been read: what is still open found nothing more. Every query is
   // answered once, here or when its search ended.
   void End(bool lastTerminated, std::uint64_t size, bool readFailed) {
+    // The keys of the section inside, if any: [insideFirst, insideEnd).
+    std::size_t insideFirst = 0;
+    std::size_t insideEnd = 0;
+    if (inside_ != kNone) {
+      insideFirst = groups_.Sections[inside_].FirstKey;
+      insideEnd = insideFirst + groups_.Sections[inside_].KeyCount;
+    }
     for (std::size_t k = 0; k < groups_.Keys.size(); ++k) {
       if (KeyStage(k) == Stage::kDone) continue;
-      Lookup found;
-      if (inside_ != kNone && k >= groups_.Sections[inside_].FirstKey &&
-          k < groups_.Sections[inside_].FirstKey + groups_.Sections[inside_].KeyCount) {
+      Lookup& found = Blank(k);
+      if (k >= insideFirst && k < insideEnd) {
         found.SectionFound = true;
         found.Anchor = anchor_;
       }
       found.EndsWithBreak = lastTerminated;
       found.Size = size;
       found.ReadFailed = readFailed;
-      Answer(k, std::move(found));
+      Share(k);
     }
   }
 
@@ -403,26 +427,38 @@ class QueryBoard {
   // Section groups first, then key groups.
   Stage& KeyStage(std::size_t k) { return stages_[groups_.Sections.size() + k]; }
 
-  std::span<const std::size_t> Askers(std::size_t k) const {
-    const std::size_t first = groups_.AskerStarts[k];
-    return groups_.Askers.subspan(first, groups_.AskerStarts[k + 1] - first);
+  // The queries of key group k: [AskersBegin(k), AskersEnd(k)), never empty.
+  const std::size_t* AskersBegin(std::size_t k) const {
+    return groups_.Askers.data() + groups_.AskerStarts[k];
+  }
+  const std::size_t* AskersEnd(std::size_t k) const {
+    return groups_.Askers.data() + groups_.AskerStarts[k + 1];
   }
 
-  // Every query of key group k gets the answer; the last takes it over.
-  void Answer(std::size_t k, Lookup found) {
-    const std::span<const std::size_t> askers = Askers(k);
-    for (std::size_t i = 0; i + 1 < askers.size(); ++i) found_[askers[i]] = found;
-    found_[askers.back()] = std::move(found);
+  // The answer of key group k is written in the place of its first query, then copied to
+  // the others, into strings that keep the room they had, so that answers seldom allocate.
+  // Blank resets it to nothing found.
+  Lookup& Blank(std::size_t k) {
+    Lookup& found = found_[*AskersBegin(k)];
+    found = Lookup{};
+    return found;
   }
 
-  // The queries of key group k (of the section inside) found what `found` holds; the line is
-  // the one that ended their search.
-  void FinishKey(std::size_t k, const Line& line, Lookup found = {}) {
+  void Share(std::size_t k) {
+    const Lookup& first = found_[*AskersBegin(k)];
+    for (const std::size_t* asker = AskersBegin(k) + 1; asker < AskersEnd(k); ++asker)
+      found_[*asker] = first;
+  }
+
+  // The search of key group k (of the section inside) ended at the line; the caller adds
+  // what it found, then shares it.
+  Lookup& FinishKey(std::size_t k, const Line& line) {
     KeyStage(k) = Stage::kDone;
+    Lookup& found = Blank(k);
     found.SectionFound = true;
     found.Anchor = anchor_;
     found.EndsWithBreak = line.Terminated;
-    Answer(k, std::move(found));
+    return found;
   }
 
   void CloseSection() {
@@ -433,7 +469,10 @@ class QueryBoard {
 
   const KeyQueries::Groups& groups_;
   std::span<Lookup> found_;
-  std::vector<Stage> stages_;
+  // The stages of the groups, held in place for the usual few, so that a pass allocates none.
+  std::array<Stage, 64> few_;
+  std::vector<Stage> many_;
+  std::span<Stage> stages_;
   std::size_t open_;
   std::size_t inside_ = kNone;
   LineSpan anchor_;           // the last key line of the section inside, or its section line

@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "scores/ByteSource.h"
@@ -39,6 +40,7 @@ class MemorySource : public ByteSource {
   explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
   long Read(char* buffer, std::size_t room) override;
   std::uint64_t Size() const override { return bytes_.size(); }
+  std::optional<std::string_view> TakeAll() override { return std::exchange(bytes_, {}); }
 
  private:
   std::string_view bytes_;

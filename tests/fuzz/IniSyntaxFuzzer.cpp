@@ -83,6 +83,10 @@ struct Run {
   NameText converters;
   Lookups before;  // what the input holds
   Lookups after;   // what it holds once the write is applied
+  // Room for the input with the write applied, and for the input as text, kept between
+  // inputs so that they are not allocated anew for each.
+  std::string written;
+  std::string text;
 };
 
 // Every section and key spelling, read in one pass, and each value found as the game takes
@@ -143,9 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<Edit> edit = PlanWrite(&current, run.names[written], value);
   Require(edit.has_value(), "memory cannot fail to read");
   Require(edit->CutBegin <= edit->CutEnd && edit->CutEnd <= input.size(), "an edit out of range");
-  std::string after;
-  after.reserve(input.size() - (edit->CutEnd - edit->CutBegin) + edit->Text.size());
-  after.append(input.substr(0, edit->CutBegin))
+  std::string& after = run.written;
+  after.assign(input.substr(0, edit->CutBegin))
       .append(edit->Text)
       .append(input.substr(edit->CutEnd));
   ReadAll(run, after, run.after);
@@ -157,6 +160,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Require(SameValue(run.after[i], run.before[i]), "a value that was not written changed");
     }
   }
-  (void)ParseProfileInteger(std::string(input), 0);
+  (void)ParseProfileInteger(run.text.assign(input), 0);
   return 0;
 }

@@ -111,6 +111,28 @@ TEST_P(ManyLookups, AnswerAsEachAlone) {
   }
 }
 
+TEST_P(ManyLookups, InMemoryAnswerAsReadInSteps) {
+  std::vector<KeyQuery> queries;
+  for (const auto& [section, key] : kAsked) queries.push_back({section, key});
+  const KeyQueries prepared(queries);
+  // Bytes in memory are read where they lie; the answers go into lookups that still hold
+  // another file's, long strings and all, which must leave nothing behind.
+  std::vector<Lookup> many(queries.size());
+  const std::string other = LongNames() + "[a]\r\nk=" + std::string(40, 'w') + "\r\n";
+  MemorySource previous(other);
+  FindKeys(previous, prepared, many);
+  MemorySource source(GetParam().text);
+  FindKeys(source, prepared, many);
+  for (std::size_t i = 0; i < queries.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << kAsked[i].first << "/" << kAsked[i].second);
+    StepSource stepped(GetParam().text, 3);
+    const Lookup expected = FindKey(stepped, kAsked[i].first, kAsked[i].second);
+    ExpectSameLookup(many[i], expected);
+    MemorySource alone(GetParam().text);
+    ExpectSameLookup(FindKey(alone, kAsked[i].first, kAsked[i].second), expected);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ManyLookups,
     ::testing::Values(
