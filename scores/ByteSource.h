@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quenlow {
 
@@ -20,6 +22,9 @@ class ByteSource {
   virtual long Read(char* buffer, std::size_t room) = 0;
   // The size as last seen, so that a small file needs no big buffer.
   virtual std::uint64_t Size() const = 0;
+  // Bytes that lie in memory already are handed out whole, from where the source stands to its
+  // end, so that they are read where they lie instead of copied; none from other sources.
+  virtual std::optional<std::string_view> TakeAll() { return std::nullopt; }
 };
 
 // One change to a file: the bytes [CutBegin, CutEnd) give way to `Text`.

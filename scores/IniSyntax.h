@@ -16,8 +16,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "scores/ByteSource.h"
 
@@ -37,6 +40,7 @@ class MemorySource : public ByteSource {
   explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
   long Read(char* buffer, std::size_t room) override;
   std::uint64_t Size() const override { return bytes_.size(); }
+  std::optional<std::string_view> TakeAll() override { return std::exchange(bytes_, {}); }
 
  private:
   std::string_view bytes_;
@@ -66,6 +70,52 @@ struct Lookup {
 // Reads the source from where it stands, looking for the key in the first section of the
 // name. `section` and `key` are names as CheckedName gives them.
 Lookup FindKey(ByteSource& source, const std::string& section, const std::string& key);
+
+// One section and key to look for, names as CheckedName gives them; the names must outlive
+// the lookups made of them.
+struct KeyQuery {
+  std::string_view Section;
+  std::string_view Key;
+};
+
+// Lookups gathered for one pass over a source, grouped once by section name and, within a
+// section, by key name, names matching as in the file, so that a pass compares each line with
+// each distinct name once. Whoever runs the same lookups over many sources makes this once.
+class KeyQueries {
+ public:
+  explicit KeyQueries(std::span<const KeyQuery> queries);
+
+  // One section name and its key names, Keys[FirstKey, FirstKey + KeyCount).
+  struct SectionGroup {
+    std::string_view Section;
+    std::size_t FirstKey = 0;
+    std::size_t KeyCount = 0;
+  };
+  // The groups as a pass reads them. The queries that ask for key name k are
+  // Askers[AskerStarts[k], AskerStarts[k + 1]).
+  struct Groups {
+    std::size_t Count = 0;
+    std::span<const SectionGroup> Sections;
+    std::span<const std::string_view> Keys;
+    std::span<const std::size_t> AskerStarts;
+    std::span<const std::size_t> Askers;
+  };
+
+  Groups View() const { return {count_, sections_, keys_, askerStarts_, askers_}; }
+
+ private:
+  std::size_t count_ = 0;
+  std::vector<SectionGroup> sections_;
+  std::vector<std::string_view> keys_;
+  std::vector<std::size_t> askerStarts_;
+  std::vector<std::size_t> askers_;
+};
+
+// Many lookups in one pass over the source: found[i] is exactly what FindKey gives for query
+// i on the same source, and the source is read only as far as the last of them needs. FindKey
+// is the case of one query. `found` holds an entry for each query (std::invalid_argument
+// otherwise).
+void FindKeys(ByteSource& source, const KeyQueries& queries, std::span<Lookup> found);
 
 // A section or key name without its blanks. Names holding CR, LF or NUL, or longer than
 // kIniMaxNameBytes, throw std::invalid_argument (no line of a file could ever hold them).

@@ -15,7 +15,7 @@ unsigned char FoldCase(unsigned char c) {
 
 }  // namespace
 
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i])))
@@ -68,6 +68,31 @@ void TrimmedText::Add(unsigned char c) {
   Keep(&byte, 1);
   ++length_;
   last_ = c;
+}
+
+void TrimmedText::Add(const char* bytes, std::size_t count) {
+  std::size_t begin = 0;
+  // Blanks before the text are dropped.
+  if (length_ == 0)
+    while (begin < count && IsBlank(static_cast<unsigned char>(bytes[begin]))) ++begin;
+  std::size_t end = count;
+  while (end > begin && IsBlank(static_cast<unsigned char>(bytes[end - 1]))) --end;
+  if (end > begin) {
+    // The run ends in a non-blank, so the blanks held back and those inside it all count.
+    Keep(pending_.data(), pending_.size());
+    length_ += pendingLength_;
+    pending_.clear();
+    pendingLength_ = 0;
+    Keep(bytes + begin, end - begin);
+    length_ += end - begin;
+    last_ = static_cast<unsigned char>(bytes[end - 1]);
+  }
+  // Blanks after the last non-blank are held back, as far as they could still be kept.
+  const std::size_t blanks = count - std::max(begin, end);
+  if (blanks == 0) return;
+  if (kept_.size() < cap_)
+    pending_.append(bytes + (count - blanks), std::min(blanks, cap_ - pending_.size()));
+  pendingLength_ += blanks;
 }
 
 void TrimmedText::Keep(const char* bytes, std::size_t count) {

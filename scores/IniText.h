@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quenlow::ini {
 
@@ -16,7 +17,7 @@ inline bool IsBlank(unsigned char c) {
   return c == ' ' || c == '\t';
 }
 
-bool SameName(const std::string& a, const std::string& b);
+bool SameName(std::string_view a, std::string_view b);
 std::string TrimBlanks(const std::string& text);
 
 // A run of text without its leading and trailing blanks, of which at most `cap` bytes are
@@ -28,6 +29,8 @@ class TrimmedText {
 
   void Clear();
   void Add(unsigned char c);
+  // The same as adding the bytes one by one.
+  void Add(const char* bytes, std::size_t count);
 
   const std::string& Kept() const { return kept_; }
   std::size_t Length() const { return length_; }
