@@ -7,7 +7,6 @@
 // (start, deal, take a pair, shift, next stage, shuffle). The rules themselves (the link
 // finder, the pair scan, the shifting) are functions over a board of their own.
 
-
 #include "game/Board.h"
 #include "game/GameState.h"
 #include "game/Link.h"

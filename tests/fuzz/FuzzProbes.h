@@ -14,8 +14,8 @@
 
 namespace quenlow::fuzz {
 
-inline constexpr std::array<const char*, 6> kSections = {"easy",  "normal", "hard",
-                                                         "EASY",  "",       "x y"};
+inline constexpr std::array<const char*, 6> kSections = {"easy", "normal", "hard",
+                                                         "EASY", "",       "x y"};
 inline constexpr std::array<const char*, 5> kKeys = {"name", "score", "NAME", "k", ""};
 
 // Aborts, so that libFuzzer keeps the input that broke the check.

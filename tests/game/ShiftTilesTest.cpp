@@ -228,8 +228,9 @@ void PlayOutStage(Difficulty difficulty, int stage, unsigned seed, bool littered
     const Board before = board;
     const auto lines = TilesAlongLines(board, vertical);
     game.ShiftTiles();
-    const std::string where = "difficulty " + std::to_string(static_cast<int>(difficulty)) + ", stage " +
-                              std::to_string(stage) + ", removal " + std::to_string(removal);
+    const std::string where = "difficulty " + std::to_string(static_cast<int>(difficulty)) +
+                              ", stage " + std::to_string(stage) + ", removal " +
+                              std::to_string(removal);
     ASSERT_TRUE(ShapeHolds(board, stage)) << where;
     if (stage == 1) {
       ASSERT_EQ(board.Cells, before.Cells) << where;

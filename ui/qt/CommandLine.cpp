@@ -50,7 +50,9 @@ const ToolkitOption* FindToolkitOption(std::string_view arg, bool& valueAttached
 }
 
 CommandLineAnswer Mistake(const Translate& translate, const Phrase& what, std::string_view arg) {
-  return {true, 2, {},
+  return {true,
+          2,
+          {},
           "quenlow: " + Render(Text(what, {std::string(arg)}), translate) + "\n" +
               translate(texts::kUsage)};
 }
