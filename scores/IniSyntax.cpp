@@ -437,10 +437,21 @@ class QueryBoard {
 
   // The answer of key group k is written in the place of its first query, then copied to
   // the others, into strings that keep the room they had, so that answers seldom allocate.
-  // Blank resets it to nothing found.
+  // Blank resets it to nothing found, field by field: a fresh Lookup moved into place cost a
+  // tenth of a fuzzing run, once for every group of every pass. (A test compares whole lookups
+  // reset from another file's answers with fresh ones, so a field added and not reset here
+  // shows.)
   Lookup& Blank(std::size_t k) {
     Lookup& found = found_[*AskersBegin(k)];
-    found = Lookup{};
+    found.SectionFound = false;
+    found.KeyFound = false;
+    found.KeyLine = {};
+    found.KeySpelling.clear();
+    found.Value.clear();
+    found.Anchor = {};
+    found.EndsWithBreak = true;
+    found.Size = 0;
+    found.ReadFailed = false;
     return found;
   }
 

@@ -52,6 +52,8 @@ struct LineSpan {
   std::uint64_t End = 0;
   std::uint64_t Next = 0;
   bool Terminated = false;
+
+  bool operator==(const LineSpan&) const = default;
 };
 
 // What a source holds for one section and key, and where a write would go.
@@ -65,6 +67,8 @@ struct Lookup {
   bool EndsWithBreak = true;  // set when the whole source was read
   std::uint64_t Size = 0;     // likewise
   bool ReadFailed = false;
+
+  bool operator==(const Lookup&) const = default;
 };
 
 // Reads the source from where it stands, looking for the key in the first section of the

@@ -55,13 +55,13 @@ std::array<std::array<bool, kReads>, kReads> SameReads() {
   return same;
 }
 
-// firstOfName[r]: no read before r reads the same names.
-std::array<bool, kReads> FirstOfName(const std::array<std::array<bool, kReads>, kReads>& same) {
-  std::array<bool, kReads> first{};
+// firstOfName[r]: the first read of the names that read r reads, r itself when it is the first.
+std::array<std::size_t, kReads> FirstOfName(
+    const std::array<std::array<bool, kReads>, kReads>& same) {
+  std::array<std::size_t, kReads> first{};
   for (std::size_t r = 0; r < kReads; ++r) {
-    first[r] = true;
-    for (std::size_t earlier = 0; earlier < r; ++earlier)
-      if (same[r][earlier]) first[r] = false;
+    first[r] = 0;
+    while (!same[r][first[r]]) ++first[r];
   }
   return first;
 }
@@ -79,7 +79,7 @@ struct Run {
   const std::array<KeyQuery, kReads> queries = QueriesOf(names);
   const KeyQueries lookups{queries};
   const std::array<std::array<bool, kReads>, kReads> sameRead = SameReads();
-  const std::array<bool, kReads> firstOfName = FirstOfName(sameRead);
+  const std::array<std::size_t, kReads> firstOfName = FirstOfName(sameRead);
   NameText converters;
   Lookups before;  // what the input holds
   Lookups after;   // what it holds once the write is applied
@@ -90,13 +90,13 @@ struct Run {
 };
 
 // Every section and key spelling, read in one pass, and each value found as the game takes
-// a number.
+// a number (once a name: its other spellings hold the same value, as the caller checks).
 void ReadAll(const Run& run, std::string_view bytes, Lookups& found) {
   MemorySource source(bytes);
   FindKeys(source, run.lookups, found);
-  for (const Lookup& lookup : found) {
-    Require(!lookup.ReadFailed, "memory cannot fail to read");
-    if (lookup.KeyFound) (void)ParseProfileInteger(lookup.Value, -1);
+  for (std::size_t i = 0; i < kReads; ++i) {
+    Require(!found[i].ReadFailed, "memory cannot fail to read");
+    if (run.firstOfName[i] == i && found[i].KeyFound) (void)ParseProfileInteger(found[i].Value, -1);
   }
 }
 
@@ -140,9 +140,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ReadAll(run, input, run.before);
   CheckAgainstOneLookup(run, input, (hash >> 16) % kReads);
-  // Reads of one name in other spellings found the same value; it is checked once.
-  for (std::size_t i = 0; i < kReads; ++i)
-    if (run.firstOfName[i]) CheckName(run.converters, run.before[i]);
+  // Reads of one name in other spellings find the same value, which is checked once.
+  for (std::size_t i = 0; i < kReads; ++i) {
+    const std::size_t first = run.firstOfName[i];
+    if (first == i) {
+      CheckName(run.converters, run.before[i]);
+    } else {
+      Require(SameValue(run.before[i], run.before[first]), "spellings of one name read apart");
+    }
+  }
   MemorySource current(input);
   const std::optional<Edit> edit = PlanWrite(&current, run.names[written], value);
   Require(edit.has_value(), "memory cannot fail to read");

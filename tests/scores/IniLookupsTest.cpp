@@ -128,6 +128,8 @@ TEST_P(ManyLookups, InMemoryAnswerAsReadInSteps) {
     StepSource stepped(GetParam().text, 3);
     const Lookup expected = FindKey(stepped, kAsked[i].first, kAsked[i].second);
     ExpectSameLookup(many[i], expected);
+    // Whole, so that a field a reset forgets shows however the lookup grows.
+    EXPECT_TRUE(many[i] == expected);
     MemorySource alone(GetParam().text);
     ExpectSameLookup(FindKey(alone, kAsked[i].first, kAsked[i].second), expected);
   }
