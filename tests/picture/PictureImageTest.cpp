@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "PictureFixture.h"
 #include "art/ArtLoader.h"
 #include "tests/support/PictureWrap.h"
 #include "ui/qt/ArtTiles.h"
+#include "ui/qt/PaletteRows.h"
 #include "ui/qt/PictureImage.h"
 
 namespace quenlow::testing {
@@ -67,6 +70,35 @@ TEST(ConvertRect, GivesQtsOwnColoursInsideTheRectangleAndNothingOutside) {
       for (int x = 0; x < copy.width(); ++x) {
         const bool inside = x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom;
         ASSERT_EQ(copy.pixel(x, y), inside ? expected.pixel(x, y) : qRgb(1, 2, 3)) << x << "," << y;
+      }
+    }
+  }
+}
+
+// Each way this processor has of turning a row into colours gives the palette colour of each
+// index's low four bits, whatever the row's start and length, and writes nothing beside it.
+TEST(PaletteRows, EveryConverterGivesThePaletteColoursOfAnyRow) {
+  std::vector<std::pair<const char*, palette_rows::RowConverter>> converters = {
+      {"in pairs", palette_rows::ConvertInPairs}};
+  if (const palette_rows::RowConverter shuffle = palette_rows::ShuffleConverter())
+    converters.emplace_back("by shuffle", shuffle);
+  // Every low nibble, with and without high bits set.
+  std::vector<std::uint8_t> indices(80);
+  for (std::size_t i = 0; i < indices.size(); ++i)
+    indices[i] = static_cast<std::uint8_t>(i * 37 + 11);
+  const QList<QRgb>& palette = art::Palette();
+  const QRgb untouched = qRgb(1, 2, 3);
+  for (const auto& [name, convert] : converters) {
+    for (int start = 0; start < 17; ++start) {
+      for (int count = 0; count <= 48; ++count) {
+        std::vector<QRgb> row(indices.size(), untouched);
+        convert(indices.data() + start, row.data() + start, count);
+        for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+          const bool inside = x >= start && x < start + count;
+          ASSERT_EQ(row[static_cast<std::size_t>(x)],
+                    inside ? palette[indices[static_cast<std::size_t>(x)] & 0x0F] : untouched)
+              << name << ", start " << start << ", count " << count << ", at " << x;
+        }
       }
     }
   }
