@@ -106,8 +106,8 @@ RowConverter ShuffleConverter() {
 }
 
 RowConverter FastestConverter() {
-  static const RowConverter fastest = ShuffleConverter() ? ShuffleConverter() : ConvertInPairs;
-  return fastest;
+  const RowConverter shuffle = ShuffleConverter();
+  return shuffle != nullptr ? shuffle : ConvertInPairs;
 }
 
 }  // namespace quenlow::palette_rows
