@@ -74,10 +74,7 @@ class FakeScreen final : public Screen {
     gauge = value;
     gaugeColour = colour;
   }
-  void SetGaugeVisible(bool visible) override {
-    gaugeVisible = visible;
-    log.push_back(std::string("gauge-visible:") + OnOff(visible));
-  }
+  void SetGaugeVisible(bool visible) override { Switch(gaugeVisible, visible, "gauge-visible"); }
   void SetLevelText(const Text& text) override {
     levelText = Chinese(text);
     log.push_back("level:" + levelText);
@@ -86,22 +83,10 @@ class FakeScreen final : public Screen {
     scoreText = text;
     log.push_back("score:" + text);
   }
-  void SetScoreVisible(bool visible) override {
-    scoreVisible = visible;
-    log.push_back(std::string("score-visible:") + OnOff(visible));
-  }
-  void SetTimerRunning(bool running) override {
-    timerRunning = running;
-    log.push_back(std::string("timer:") + OnOff(running));
-  }
-  void SetBoardEnabled(bool enabled) override {
-    boardEnabled = enabled;
-    log.push_back(std::string("board:") + OnOff(enabled));
-  }
-  void SetPaused(bool isPaused) override {
-    paused = isPaused;
-    log.push_back(std::string("paused:") + OnOff(isPaused));
-  }
+  void SetScoreVisible(bool visible) override { Switch(scoreVisible, visible, "score-visible"); }
+  void SetTimerRunning(bool running) override { Switch(timerRunning, running, "timer"); }
+  void SetBoardEnabled(bool enabled) override { Switch(boardEnabled, enabled, "board"); }
+  void SetPaused(bool isPaused) override { Switch(paused, isPaused, "paused"); }
   void RepaintBoard() override {
     log.push_back("repaint");
     if (onRepaint) onRepaint();
@@ -138,7 +123,11 @@ class FakeScreen final : public Screen {
   }
 
  private:
-  static const char* OnOff(bool on) { return on ? "on" : "off"; }
+  // A switch the flow turned, kept and logged as "what:on" or "what:off".
+  void Switch(bool& state, bool on, const char* what) {
+    state = on;
+    log.push_back(std::string(what) + (on ? ":on" : ":off"));
+  }
   void InsideBox() {
     if (!insideBox) return;
     ++boxDepth;
