@@ -3,14 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game's own score-file reads under the stopwatch: the records read each holder's name and
-// score with one lookup apiece, from a file the game wrote or one a player edited. Built beside
-// another commit's copy of this file, it compares the two reads on the CPU clock.
+// score from a file on disk, one the game wrote or one a player edited. The benchmark uses
+// only the records' public face, so the same file builds against another commit's game to
+// compare the two reads on the CPU clock in one run.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 
-#include "scores/IniSyntax.h"
+#include "scores/Records.h"
 
 namespace quenlow {
 namespace {
@@ -32,30 +36,44 @@ std::string EditedFile() {
   return text;
 }
 
-void ReadRecords(benchmark::State& state, const std::string& file) {
-  const std::string sections[] = {"easy", "normal", "hard"};
-  const std::string keys[] = {"name", "score"};
+// A score file in a folder of its own, on a memory file system where there is one, removed
+// again when the benchmark ends.
+class ScoreFile {
+ public:
+  explicit ScoreFile(const std::string& bytes) {
+    folder_ = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    folder_ += "/quenlow-bench-XXXXXX";
+    if (::mkdtemp(folder_.data()) == nullptr) std::abort();
+    std::ofstream(Path(), std::ios::binary) << bytes;
+  }
+  ~ScoreFile() {
+    ::unlink(Path().c_str());
+    ::rmdir(folder_.c_str());
+  }
+  std::string Path() const { return folder_ + "/score.ini"; }
+
+ private:
+  std::string folder_;
+};
+
+void LoadRecords(benchmark::State& state, const std::string& bytes) {
+  const ScoreFile file(bytes);
+  Records records(RecordsLocation{file.Path(), false});
   for (auto _ : state) {
-    for (const std::string& section : sections) {
-      for (const std::string& key : keys) {
-        MemorySource source(file);
-        Lookup found = FindKey(source, section, key);
-        benchmark::DoNotOptimize(found);
-      }
-    }
+    records.LoadRecords();
+    benchmark::DoNotOptimize(records.Best(1));
   }
 }
 
-void BM_ReadRecords_GameFile(benchmark::State& state) {
-  ReadRecords(state, kGameFile);
+void BM_LoadRecords_GameFile(benchmark::State& state) {
+  LoadRecords(state, kGameFile);
 }
-BENCHMARK(BM_ReadRecords_GameFile);
+BENCHMARK(BM_LoadRecords_GameFile);
 
-void BM_ReadRecords_EditedFile(benchmark::State& state) {
-  static const std::string file = EditedFile();
-  ReadRecords(state, file);
+void BM_LoadRecords_EditedFile(benchmark::State& state) {
+  LoadRecords(state, EditedFile());
 }
-BENCHMARK(BM_ReadRecords_EditedFile);
+BENCHMARK(BM_LoadRecords_EditedFile);
 
 }  // namespace
 }  // namespace quenlow

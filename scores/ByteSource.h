@@ -6,11 +6,10 @@
 // What the score file's syntax and its atomic replace share: where bytes come from, and one
 // change to them.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace quenlow {
 
@@ -22,10 +21,13 @@ class ByteSource {
   virtual long Read(char* buffer, std::size_t room) = 0;
   // The size as last seen, so that a small file needs no big buffer.
   virtual std::uint64_t Size() const = 0;
-  // Bytes that lie in memory already are handed out whole, from where the source stands to its
-  // end, so that they are read where they lie instead of copied; none from other sources.
-  virtual std::optional<std::string_view> TakeAll() { return std::nullopt; }
 };
+
+// Room for the whole of a small source (and the end-of-file read after it), at most 64 KiB:
+// the size of a buffer that reads a source through.
+inline std::size_t BufferSizeFor(std::uint64_t sourceSize) {
+  return static_cast<std::size_t>(std::clamp<std::uint64_t>(sourceSize + 1, 64, 64 * 1024));
+}
 
 // One change to a file: the bytes [CutBegin, CutEnd) give way to `Text`.
 struct Edit {

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "scores/IniSyntax.h"
+#include "scores/ByteSource.h"
 #include "scores/ProgramPath.h"
 
 namespace quenlow {

@@ -4,21 +4,20 @@
 
 #include "scores/IniFile.h"
 
+#include "scores/IniText.h"
+#include "scores/IniWritePlan.h"
+
 namespace quenlow {
 
-std::string IniFile::ReadString(const std::string& section, const std::string& key,
-                                const std::string& fallback) const {
-  const std::string sectionName = CheckedName(section, "section");
-  const std::string keyName = CheckedName(key, "key");
+std::vector<std::optional<std::string>> IniFile::ReadValues(
+    std::span<const ValueQuery> queries) const {
+  std::vector<ValueQuery> checked;
+  for (const ValueQuery& query : queries)
+    checked.push_back(
+        {ini::CheckedName(query.Section, "section"), ini::CheckedName(query.Key, "key")});
   FileSource file;
-  if (!file.OpenRegular(path_)) return fallback;
-  Lookup found = FindKey(file, sectionName, keyName);
-  return found.KeyFound ? std::move(found.Value) : fallback;
-}
-
-std::int32_t IniFile::ReadInteger(const std::string& section, const std::string& key,
-                                  std::int32_t fallback) const {
-  return ParseProfileInteger(ReadString(section, key, std::string()), fallback);
+  if (!file.OpenRegular(path_)) return std::vector<std::optional<std::string>>(queries.size());
+  return quenlow::ReadValues(file, checked);
 }
 
 void IniFile::WriteString(const std::string& section, const std::string& key,

@@ -5,6 +5,7 @@
 #include "scores/IniText.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quenlow::ini {
 namespace {
@@ -32,6 +33,15 @@ std::string TrimBlanks(const std::string& text) {
   return text.substr(begin, end - begin);
 }
 
+std::string CheckedName(const std::string& name, const char* what) {
+  std::string trimmed = TrimBlanks(name);
+  if (trimmed.size() > kMaxNameBytes)
+    throw std::invalid_argument(std::string(what) + " name is too long");
+  if (trimmed.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+    throw std::invalid_argument(std::string(what) + " name holds a line break or NUL");
+  return trimmed;
+}
+
 void TrimmedText::Clear() {
   kept_.clear();
   pending_.clear();
@@ -40,37 +50,9 @@ void TrimmedText::Clear() {
   last_ = 0;
 }
 
-void TrimmedText::Add(unsigned char c) {
-  if (kept_.size() == cap_) {
-    // Full: only the length and the last non-blank byte still change.
-    if (IsBlank(c)) {
-      ++pendingLength_;
-    } else {
-      length_ += pendingLength_ + 1;
-      pendingLength_ = 0;
-      last_ = c;
-    }
-    return;
-  }
-  if (IsBlank(c)) {
-    if (length_ == 0) return;
-    if (pending_.size() < cap_) pending_.push_back(static_cast<char>(c));
-    ++pendingLength_;
-    return;
-  }
-  if (pendingLength_ > 0) {
-    Keep(pending_.data(), pending_.size());
-    length_ += pendingLength_;
-    pending_.clear();
-    pendingLength_ = 0;
-  }
-  const char byte = static_cast<char>(c);
-  Keep(&byte, 1);
-  ++length_;
-  last_ = c;
-}
-
-void TrimmedText::Add(const char* bytes, std::size_t count) {
+void TrimmedText::Add(std::string_view run) {
+  const char* bytes = run.data();
+  const std::size_t count = run.size();
   std::size_t begin = 0;
   // Blanks before the text are dropped.
   if (length_ == 0)

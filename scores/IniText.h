@@ -6,6 +6,10 @@
 // How the score file compares and trims its text: blanks are spaces and tabs, names match
 // without regard to ASCII case (the bytes of double-byte characters compare as they are), and
 // a run of text keeps at most a fixed number of bytes however long it is.
+//
+// A value is handed out as the profile functions of the game's first platform did, through a
+// buffer of 2048 bytes: at most its first 2047 bytes. A name longer than 1024 bytes matches no
+// name the game asks for.
 
 #include <cstddef>
 #include <string>
@@ -13,12 +17,19 @@
 
 namespace quenlow::ini {
 
+inline constexpr std::size_t kMaxValueBytes = 2047;
+inline constexpr std::size_t kMaxNameBytes = 1024;
+
 inline bool IsBlank(unsigned char c) {
   return c == ' ' || c == '\t';
 }
 
 bool SameName(std::string_view a, std::string_view b);
 std::string TrimBlanks(const std::string& text);
+
+// A section or key name without its blanks. Names holding CR, LF or NUL, or longer than
+// kMaxNameBytes, throw std::invalid_argument (no line of a file could ever hold them).
+std::string CheckedName(const std::string& name, const char* what);
 
 // A run of text without its leading and trailing blanks, of which at most `cap` bytes are
 // kept however long the run is. Blanks are held back until a non-blank follows them, so that
@@ -28,9 +39,8 @@ class TrimmedText {
   explicit TrimmedText(std::size_t cap) : cap_(cap) {}
 
   void Clear();
-  void Add(unsigned char c);
-  // The same as adding the bytes one by one.
-  void Add(const char* bytes, std::size_t count);
+  // The next bytes of the run, which may end anywhere, even between two blanks.
+  void Add(std::string_view bytes);
 
   const std::string& Kept() const { return kept_; }
   std::size_t Length() const { return length_; }

@@ -4,8 +4,12 @@
 
 #include "scores/Records.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
+
+#include "scores/ProfileInteger.h"
 
 namespace quenlow {
 namespace {
@@ -28,10 +32,19 @@ const Record& Records::Best(int difficulty) const {
 }
 
 void Records::LoadRecords() {
-  for (std::size_t i = 0; i < best_.size(); ++i)
-    best_[i].Name = names_.FromFileBytes(file_.ReadString(kSections[i], "name", ""));
-  for (std::size_t i = 0; i < best_.size(); ++i)
-    best_[i].Score = file_.ReadInteger(kSections[i], "score", 0);
+  // One read of the file for all six values, so that a save by another running copy of the
+  // game can never pair one version's name with another version's score.
+  static const std::vector<ValueQuery> kQueries = [] {
+    std::vector<ValueQuery> queries;
+    for (const char* section : kSections) queries.push_back({section, "name"});
+    for (const char* section : kSections) queries.push_back({section, "score"});
+    return queries;
+  }();
+  const std::vector<std::optional<std::string>> values = file_.ReadValues(kQueries);
+  for (std::size_t i = 0; i < best_.size(); ++i) {
+    best_[i].Name = names_.FromFileBytes(values[i].value_or(""));
+    best_[i].Score = ParseProfileInteger(values[best_.size() + i].value_or(""), 0);
+  }
 }
 
 void Records::SaveRecord(int difficulty, Record record,

@@ -38,8 +38,8 @@ class Records {
   // The record of a difficulty 1..3; std::out_of_range for another.
   const Record& Best(int difficulty) const;
 
-  // Reads the six values, names of easy, normal, hard, then their scores; each goes into
-  // memory at once. Missing values give an empty name and a score of 0. Writes nothing.
+  // Reads each difficulty's name and score, all six in one read of the file. Missing values
+  // give an empty name and a score of 0. Writes nothing.
   void LoadRecords();
   // Makes `record` the difficulty's record in memory, runs `beforeWriting` (which may show
   // the new record), then writes the name and then the score. Throws WriteError when a write

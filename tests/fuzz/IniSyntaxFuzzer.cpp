@@ -3,169 +3,136 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Feeds arbitrary bytes to the score-file syntax in memory, with no file system in the way,
-// and aborts when a planned write, applied to the bytes, does not read back as written or
-// changes another value, when a value read as a record holder's name would read as another
-// name once saved, or when a lookup made among the many of one pass differs from the same
-// lookup made alone. Every spelling is read in one pass before the write and one after it.
+// and aborts when the game's reader and the independent one in tests/support read a value
+// apart or place a write apart, when a planned write, applied to the bytes, does not read back
+// as written or changes another value, or when a value read as a record holder's name would
+// read as another name once saved. The last bytes of the input choose which few sections and
+// keys are read and which one is written, so that the fuzzer steers those choices too while
+// the front of a seed stays a plain score file.
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "scores/IniSyntax.h"
+#include "scores/IniRead.h"
+#include "scores/IniWritePlan.h"
 #include "scores/NameText.h"
 #include "scores/ProfileInteger.h"
 #include "tests/fuzz/FuzzProbes.h"
+#include "tests/support/IniOracle.h"
+#include "tests/support/MemorySource.h"
 
 namespace {
 
 using namespace quenlow;
 using namespace quenlow::fuzz;
+using quenlow::testing::MemorySource;
 
-constexpr std::size_t kReads = kSections.size() * kKeys.size();
-using Lookups = std::array<Lookup, kReads>;
+constexpr std::size_t kNames = kSections.size() * kKeys.size();
+// How many names one input reads; the first of them is the one written.
+constexpr std::size_t kChosen = 3;
 
-std::array<WriteNames, kReads> CheckedNames() {
-  std::array<WriteNames, kReads> names;
-  for (std::size_t s = 0; s < kSections.size(); ++s)
-    for (std::size_t k = 0; k < kKeys.size(); ++k)
-      names[s * kKeys.size() + k] = CheckedWriteNames(kSections[s], kKeys[k]);
-  return names;
+using Values = std::vector<std::optional<std::string>>;
+
+// Name n is section n / kKeys.size() with key n % kKeys.size().
+const char* SectionOf(std::size_t n) {
+  return kSections[n / kKeys.size()];
+}
+const char* KeyOf(std::size_t n) {
+  return kKeys[n % kKeys.size()];
 }
 
-std::array<KeyQuery, kReads> QueriesOf(const std::array<WriteNames, kReads>& names) {
-  std::array<KeyQuery, kReads> queries;
-  for (std::size_t i = 0; i < kReads; ++i) queries[i] = KeyQuery{names[i].Section, names[i].Key};
-  return queries;
-}
-
-// sameRead[w][r]: a write to the names of read w is a write to the names of read r, by the
-// fuzzers' own rule for names.
-std::array<std::array<bool, kReads>, kReads> SameReads() {
-  std::array<std::array<bool, kReads>, kReads> same{};
-  for (std::size_t w = 0; w < kReads; ++w)
-    for (std::size_t r = 0; r < kReads; ++r)
-      same[w][r] = SameName(kSections[w / kKeys.size()], kSections[r / kKeys.size()]) &&
-                   SameName(kKeys[w % kKeys.size()], kKeys[r % kKeys.size()]);
-  return same;
-}
-
-// firstOfName[r]: the first read of the names that read r reads, r itself when it is the first.
-std::array<std::size_t, kReads> FirstOfName(
-    const std::array<std::array<bool, kReads>, kReads>& same) {
-  std::array<std::size_t, kReads> first{};
-  for (std::size_t r = 0; r < kReads; ++r) {
-    first[r] = 0;
-    while (!same[r][first[r]]) ++first[r];
-  }
-  return first;
-}
-
-// What stays the same for the whole run, made once: the names checked as the game checks
-// them, the lookups of every section and key spelling (read i is section i / kKeys.size(),
-// key i % kKeys.size()), which reads a write reaches, and the name converters, opened once as
-// the records open theirs once for the whole game.
-struct Run {
-  Run() = default;
-  Run(const Run&) = delete;
-  Run& operator=(const Run&) = delete;
-
-  const std::array<WriteNames, kReads> names = CheckedNames();
-  const std::array<KeyQuery, kReads> queries = QueriesOf(names);
-  const KeyQueries lookups{queries};
-  const std::array<std::array<bool, kReads>, kReads> sameRead = SameReads();
-  const std::array<std::size_t, kReads> firstOfName = FirstOfName(sameRead);
-  NameText converters;
-  Lookups before;  // what the input holds
-  Lookups after;   // what it holds once the write is applied
-  // Room for the input with the write applied, and for the input as text, kept between
-  // inputs so that they are not allocated anew for each.
-  std::string written;
-  std::string text;
+// The names chosen by the input's last bytes (name 0 for bytes the input lacks), and the file
+// that comes before them.
+struct Choice {
+  std::array<std::size_t, kChosen> Names{};
+  std::string_view File;
 };
 
-// Every section and key spelling, read in one pass, and each value found as the game takes
-// a number (once a name: its other spellings hold the same value, as the caller checks).
-void ReadAll(const Run& run, std::string_view bytes, Lookups& found) {
-  MemorySource source(bytes);
-  FindKeys(source, run.lookups, found);
-  for (std::size_t i = 0; i < kReads; ++i) {
-    Require(!found[i].ReadFailed, "memory cannot fail to read");
-    if (run.firstOfName[i] == i && found[i].KeyFound) (void)ParseProfileInteger(found[i].Value, -1);
+Choice Choose(std::string_view input) {
+  Choice choice;
+  for (std::size_t& name : choice.Names) {
+    if (input.empty()) break;
+    name = static_cast<unsigned char>(input.back()) % kNames;
+    input.remove_suffix(1);
   }
+  choice.File = input;
+  return choice;
 }
 
-// A lookup among the many of a pass over `bytes` found what the same lookup alone finds.
-void CheckAgainstOneLookup(const Run& run, std::string_view bytes, std::size_t i) {
-  MemorySource one(bytes);
-  const Lookup alone = FindKey(one, run.names[i].Section, run.names[i].Key);
-  const Lookup& many = run.before[i];
-  auto same = [](const LineSpan& a, const LineSpan& b) {
-    return a.Start == b.Start && a.End == b.End && a.Next == b.Next && a.Terminated == b.Terminated;
-  };
-  Require(alone.SectionFound == many.SectionFound && alone.KeyFound == many.KeyFound &&
-              same(alone.KeyLine, many.KeyLine) && alone.KeySpelling == many.KeySpelling &&
-              alone.Value == many.Value && same(alone.Anchor, many.Anchor) &&
-              alone.EndsWithBreak == many.EndsWithBreak && alone.Size == many.Size,
-          "a lookup among many differs from the same lookup alone");
+// The chosen names read in one pass, each checked against the independent reader, taken a
+// byte at a time for a change.
+Values ReadChosen(const Choice& choice, std::string_view bytes) {
+  std::vector<ValueQuery> queries;
+  for (const std::size_t n : choice.Names) queries.push_back({SectionOf(n), KeyOf(n)});
+  MemorySource source(bytes);
+  Values values = ReadValues(source, queries);
+  for (std::size_t i = 0; i < kChosen; ++i) {
+    const oracle::Lookup found =
+        oracle::FindKey(bytes, queries[i].Section, queries[i].Key, i == 0 ? 1 : 64 * 1024);
+    Require(values[i] == (found.KeyFound ? std::optional(found.Value) : std::nullopt),
+            "the game's reader and the independent one read a value apart");
+    if (values[i]) (void)ParseProfileInteger(*values[i], -1);
+  }
+  return values;
+}
+
+// The write lands where the independent reader finds the key, or where it would go.
+void CheckPlace(const Edit& edit, std::string_view bytes, const WriteNames& names) {
+  const oracle::Lookup found = oracle::FindKey(bytes, names.Section, names.Key);
+  std::uint64_t begin = found.Size;
+  std::uint64_t end = found.Size;
+  if (found.KeyFound) {
+    begin = found.KeyLine.Start;
+    end = found.KeyLine.Next;
+  } else if (found.SectionFound) {
+    begin = end = found.Anchor.Next;
+  }
+  Require(edit.CutBegin == begin && edit.CutEnd == end,
+          "the game's writer and the independent reader place a write apart");
 }
 
 // Whatever a file holds, the name read from it is text that a save keeps as it is.
-void CheckName(NameText& names, const Lookup& read) {
-  if (!read.KeyFound) return;
-  const std::string name = names.FromFileBytes(read.Value);
+void CheckName(NameText& names, const std::optional<std::string>& read) {
+  if (!read) return;
+  const std::string name = names.FromFileBytes(*read);
   Require(names.FromFileBytes(names.ToFileBytes(name)) == name, "a name changes when it is saved");
-}
-
-bool SameValue(const Lookup& a, const Lookup& b) {
-  return a.KeyFound == b.KeyFound && (!a.KeyFound || a.Value == b.Value);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Run run;
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  // The standard library's hash, built without the fuzzer's coverage, so that choosing the
-  // write costs no coverage callback a byte.
-  const std::uint64_t hash = std::hash<std::string_view>{}(input);
-  const std::size_t written = (hash % kSections.size()) * kKeys.size() + (hash >> 8) % kKeys.size();
-  // A plain value, so that what reads back is the value itself.
-  const std::string value = "v" + std::to_string(hash >> 40);
+  // Opened once for the run, as the records open theirs once for the whole game.
+  static NameText converters;
+  const Choice choice = Choose({reinterpret_cast<const char*>(data), size});
+  const std::string_view before = choice.File;
+  const Values valuesBefore = ReadChosen(choice, before);
+  for (const std::optional<std::string>& value : valuesBefore) CheckName(converters, value);
 
-  ReadAll(run, input, run.before);
-  CheckAgainstOneLookup(run, input, (hash >> 16) % kReads);
-  // Reads of one name in other spellings find the same value, which is checked once.
-  for (std::size_t i = 0; i < kReads; ++i) {
-    const std::size_t first = run.firstOfName[i];
-    if (first == i) {
-      CheckName(run.converters, run.before[i]);
-    } else {
-      Require(SameValue(run.before[i], run.before[first]), "spellings of one name read apart");
-    }
-  }
-  MemorySource current(input);
-  const std::optional<Edit> edit = PlanWrite(&current, run.names[written], value);
+  const std::size_t written = choice.Names[0];
+  const WriteNames names = CheckedWriteNames(SectionOf(written), KeyOf(written));
+  // A plain value, so that what reads back is the value itself.
+  const std::string value = "v" + std::to_string(size);
+  MemorySource current(before);
+  const std::optional<Edit> edit = PlanWrite(&current, names, value);
   Require(edit.has_value(), "memory cannot fail to read");
-  Require(edit->CutBegin <= edit->CutEnd && edit->CutEnd <= input.size(), "an edit out of range");
-  std::string& after = run.written;
-  after.assign(input.substr(0, edit->CutBegin))
-      .append(edit->Text)
-      .append(input.substr(edit->CutEnd));
-  ReadAll(run, after, run.after);
-  for (std::size_t i = 0; i < kReads; ++i) {
-    if (run.sameRead[written][i]) {
-      Require(run.after[i].KeyFound && run.after[i].Value == value,
-              "a written value does not read back");
+  Require(edit->CutBegin <= edit->CutEnd && edit->CutEnd <= before.size(), "an edit out of range");
+  CheckPlace(*edit, before, names);
+
+  std::string after(before.substr(0, edit->CutBegin));
+  after.append(edit->Text).append(before.substr(edit->CutEnd));
+  const Values valuesAfter = ReadChosen(choice, after);
+  for (std::size_t i = 0; i < kChosen; ++i) {
+    const std::size_t n = choice.Names[i];
+    if (SameName(SectionOf(n), SectionOf(written)) && SameName(KeyOf(n), KeyOf(written))) {
+      Require(valuesAfter[i] == value, "a written value does not read back");
     } else {
-      Require(SameValue(run.after[i], run.before[i]), "a value that was not written changed");
+      Require(valuesAfter[i] == valuesBefore[i], "a value that was not written changed");
     }
   }
-  (void)ParseProfileInteger(run.text.assign(input), 0);
+  (void)ParseProfileInteger(std::string(before), 0);
   return 0;
 }

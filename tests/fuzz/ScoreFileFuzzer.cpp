@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Feeds arbitrary bytes to the score-file reader as a file, then writes into that file, and
-// aborts when a written value does not read back, when another value changes, or when the
-// write touched more of the file than the one line it aimed at.
+// aborts when the game's reader and the independent one in tests/support read a value apart,
+// when a written value does not read back, when another value changes, or when the write
+// touched more of the file than the one line it aimed at.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,17 +17,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "scores/IniFile.h"
+#include "scores/ProfileInteger.h"
 #include "tests/fuzz/FuzzProbes.h"
+#include "tests/support/IniOracle.h"
 
 namespace {
 
 using quenlow::IniFile;
+using quenlow::ValueQuery;
 using namespace quenlow::fuzz;
+
+// A value is handed out as at most its first 2047 bytes.
+constexpr std::size_t kValueBytes = 2047;
 
 std::string& WorkFolder() {
   static std::string folder;
@@ -82,7 +90,7 @@ std::string ReadsBackAs(std::string value) {
   value = value.substr(begin, end - begin);
   if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
     value = value.substr(1, value.size() - 2);
-  return value.substr(0, IniFile::kValueBufferSize - 1);
+  return value.substr(0, kValueBytes);
 }
 
 // True when `after` is `before` with one region replaced that lies within a single line of
@@ -113,18 +121,38 @@ bool OneLineChanged(const std::string& before, const std::string& after) {
   return breaks <= 3;
 }
 
-using Probes = std::vector<std::string>;
+using Probes = std::vector<std::optional<std::string>>;
 
+// Every section with every key, section by section.
+const std::vector<ValueQuery>& AllQueries() {
+  static const std::vector<ValueQuery> queries = [] {
+    std::vector<ValueQuery> all;
+    for (const char* section : kSections)
+      for (const char* key : kKeys) all.push_back({section, key});
+    return all;
+  }();
+  return queries;
+}
+
+// Every value, in one read of the file as the game reads its records, each checked against
+// what the independent reader finds in the same bytes.
 Probes ReadAll(const IniFile& file) {
-  Probes values;
-  for (const char* section : kSections) {
-    for (const char* key : kKeys) {
-      values.push_back(file.ReadString(section, key, "\x01missing"));
-      // The integer reading of every value there is, for what the sanitizers find.
-      (void)quenlow::ParseProfileInteger(values.back(), -1);
-    }
+  Probes values = file.ReadValues(AllQueries());
+  const std::string bytes = ReadFile(file.Path());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const quenlow::oracle::Lookup found =
+        quenlow::oracle::FindKey(bytes, AllQueries()[i].Section, AllQueries()[i].Key);
+    Require(values[i] == (found.KeyFound ? std::optional(found.Value) : std::nullopt),
+            "the game's reader and the independent one read a value apart");
+    // The integer reading of every value there is, for what the sanitizers find.
+    if (values[i]) (void)quenlow::ParseProfileInteger(*values[i], -1);
   }
   return values;
+}
+
+std::int32_t ReadInteger(const IniFile& file, std::size_t section, std::size_t key) {
+  const ValueQuery query{kSections[section], kKeys[key]};
+  return quenlow::ParseProfileInteger(file.ReadValues({&query, 1})[0].value_or(""), 0);
 }
 
 // Runs one write and checks its effect against the file and the values before it.
@@ -185,8 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   key = pick(kKeys.size());
   CheckedWrite(file, section, key, std::to_string(number),
                [&] { file.WriteInteger(kSections[section], kKeys[key], number); });
-  Require(file.ReadInteger(kSections[section], kKeys[key], 0) == number,
-          "a written integer does not read back");
+  Require(ReadInteger(file, section, key) == number, "a written integer does not read back");
 
   section = pick(kSections.size());
   key = pick(kKeys.size());

@@ -2,69 +2,28 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Many lookups in one pass over a score file answer exactly as each lookup made alone, however
-// the file is laid out and however its bytes arrive; a pass reads no further than its last
-// lookup needs; a run of text is trimmed as if it came byte by byte.
+// The game's reader answers as the independent one in tests/support, however the file is laid
+// out and however its bytes arrive: every value in one pass, and where a write goes; a read
+// error keeps what came before it; a run of text is trimmed wherever it is split.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "scores/IniSyntax.h"
+#include "scores/IniRead.h"
 #include "scores/IniText.h"
+#include "scores/IniWritePlan.h"
+#include "tests/support/IniOracle.h"
+#include "tests/support/MemorySource.h"
 
 namespace quenlow {
 namespace {
 
 using namespace std::string_literals;
-
-// Hands out its bytes at most `step` at a time, then fails every read when `failAtEnd`.
-class StepSource : public ByteSource {
- public:
-  StepSource(std::string_view bytes, std::size_t step, bool failAtEnd = false)
-      : bytes_(bytes), step_(step), failAtEnd_(failAtEnd) {}
-  long Read(char* buffer, std::size_t room) override {
-    if (bytes_.empty() && failAtEnd_) {
-      ++failedReads;
-      return -1;
-    }
-    const std::size_t count = std::min({room, step_, bytes_.size()});
-    std::memcpy(buffer, bytes_.data(), count);
-    bytes_.remove_prefix(count);
-    return static_cast<long>(count);
-  }
-  std::uint64_t Size() const override { return bytes_.size(); }
-  int failedReads = 0;
-
- private:
-  std::string_view bytes_;
-  std::size_t step_;
-  bool failAtEnd_;
-};
-
-void ExpectSameSpan(const LineSpan& many, const LineSpan& alone) {
-  EXPECT_EQ(many.Start, alone.Start);
-  EXPECT_EQ(many.End, alone.End);
-  EXPECT_EQ(many.Next, alone.Next);
-  EXPECT_EQ(many.Terminated, alone.Terminated);
-}
-
-void ExpectSameLookup(const Lookup& many, const Lookup& alone) {
-  EXPECT_EQ(many.SectionFound, alone.SectionFound);
-  EXPECT_EQ(many.KeyFound, alone.KeyFound);
-  ExpectSameSpan(many.KeyLine, alone.KeyLine);
-  EXPECT_EQ(many.KeySpelling, alone.KeySpelling);
-  EXPECT_EQ(many.Value, alone.Value);
-  ExpectSameSpan(many.Anchor, alone.Anchor);
-  EXPECT_EQ(many.EndsWithBreak, alone.EndsWithBreak);
-  EXPECT_EQ(many.Size, alone.Size);
-  EXPECT_EQ(many.ReadFailed, alone.ReadFailed);
-}
+using testing::MemorySource;
 
 struct LayoutCase {
   const char* label;
@@ -91,52 +50,62 @@ std::string LongNames() {
   return text;
 }
 
-class ManyLookups : public ::testing::TestWithParam<LayoutCase> {};
+std::optional<std::string> OracleValue(std::string_view text, const std::string& section,
+                                       const std::string& key, std::size_t step) {
+  const oracle::Lookup found = oracle::FindKey(text, section, key, step);
+  return found.KeyFound ? std::optional(found.Value) : std::nullopt;
+}
 
-TEST_P(ManyLookups, AnswerAsEachAlone) {
-  std::vector<KeyQuery> queries;
+class AgainstOracle : public ::testing::TestWithParam<LayoutCase> {};
+
+// Whole, and a byte or a few bytes at a time, so that lines cross the reads.
+constexpr std::size_t kSteps[] = {std::size_t{1} << 20, 1, 3};
+
+TEST_P(AgainstOracle, EveryValueInOnePass) {
+  std::vector<ValueQuery> queries;
   for (const auto& [section, key] : kAsked) queries.push_back({section, key});
-  const KeyQueries prepared(queries);
-  // Whole, and a byte or a few bytes at a time so that lines cross the reads.
-  for (const std::size_t step : {std::size_t{1} << 20, std::size_t{1}, std::size_t{3}}) {
+  for (const std::size_t step : kSteps) {
     SCOPED_TRACE(step);
-    StepSource source(GetParam().text, step);
-    std::vector<Lookup> many(queries.size());
-    FindKeys(source, prepared, many);
+    MemorySource source(GetParam().text, step);
+    const std::vector<std::optional<std::string>> values = ReadValues(source, queries);
+    ASSERT_EQ(values.size(), queries.size());
     for (std::size_t i = 0; i < queries.size(); ++i) {
       SCOPED_TRACE(::testing::Message() << kAsked[i].first << "/" << kAsked[i].second);
-      StepSource alone(GetParam().text, step);
-      ExpectSameLookup(many[i], FindKey(alone, kAsked[i].first, kAsked[i].second));
+      EXPECT_EQ(values[i], OracleValue(GetParam().text, kAsked[i].first, kAsked[i].second, step));
     }
   }
 }
 
-TEST_P(ManyLookups, InMemoryAnswerAsReadInSteps) {
-  std::vector<KeyQuery> queries;
-  for (const auto& [section, key] : kAsked) queries.push_back({section, key});
-  const KeyQueries prepared(queries);
-  // Bytes in memory are read where they lie; the answers go into lookups that still hold
-  // another file's, long strings and all, which must leave nothing behind.
-  std::vector<Lookup> many(queries.size());
-  const std::string other = LongNames() + "[a]\r\nk=" + std::string(40, 'w') + "\r\n";
-  MemorySource previous(other);
-  FindKeys(previous, prepared, many);
-  MemorySource source(GetParam().text);
-  FindKeys(source, prepared, many);
-  for (std::size_t i = 0; i < queries.size(); ++i) {
-    SCOPED_TRACE(::testing::Message() << kAsked[i].first << "/" << kAsked[i].second);
-    StepSource stepped(GetParam().text, 3);
-    const Lookup expected = FindKey(stepped, kAsked[i].first, kAsked[i].second);
-    ExpectSameLookup(many[i], expected);
-    // Whole, so that a field a reset forgets shows however the lookup grows.
-    EXPECT_TRUE(many[i] == expected);
-    MemorySource alone(GetParam().text);
-    ExpectSameLookup(FindKey(alone, kAsked[i].first, kAsked[i].second), expected);
+// The key's line is rewritten where it stands, a key line goes after the section's last key
+// line, and a new section goes at the end, after a line break the file may lack.
+TEST_P(AgainstOracle, WritesGoWhereTheKeyIs) {
+  const std::string& text = GetParam().text;
+  for (const auto& [section, key] : kAsked) {
+    if (key.starts_with("[")) continue;  // no key that a write could make
+    SCOPED_TRACE(::testing::Message() << section << "/" << key);
+    const oracle::Lookup found = oracle::FindKey(text, section, key, 3);
+    MemorySource source(text, 3);
+    const std::optional<Edit> edit = PlanWrite(&source, CheckedWriteNames(section, key), "v");
+    ASSERT_TRUE(edit.has_value());
+    if (found.KeyFound) {
+      EXPECT_EQ(edit->CutBegin, found.KeyLine.Start);
+      EXPECT_EQ(edit->CutEnd, found.KeyLine.Next);
+      EXPECT_EQ(edit->Text, found.KeySpelling + "=v\r\n");
+    } else if (found.SectionFound) {
+      EXPECT_EQ(edit->CutBegin, found.Anchor.Next);
+      EXPECT_EQ(edit->CutEnd, found.Anchor.Next);
+      EXPECT_EQ(edit->Text, (found.Anchor.Terminated ? "" : "\r\n") + key + "=v\r\n");
+    } else {
+      EXPECT_EQ(edit->CutBegin, found.Size);
+      EXPECT_EQ(edit->CutEnd, found.Size);
+      EXPECT_EQ(edit->Text,
+                (found.EndsWithBreak ? "" : "\r\n") + "["s + section + "]\r\n" + key + "=v\r\n");
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Layouts, ManyLookups,
+    Layouts, AgainstOracle,
     ::testing::Values(
         LayoutCase{"Empty", ""},
         LayoutCase{"GameFile", "[easy]\r\nname=Ann\r\nscore=120\r\n[hard]\r\nname=Bo\r\n"},
@@ -155,61 +124,40 @@ INSTANTIATE_TEST_SUITE_P(
                    "k=6\r\n[]\r\nk=7\r\n=8\r\n[x y]\r\nname=9\r\n[a]\r\nk=10\r\n[b=11\r\n"},
         LayoutCase{"LongNamesAndValues", LongNames()}));
 
-TEST(ManyLookups, ReadNoFurtherThanTheLastOneNeeds) {
-  const std::string text = "[easy]\r\nname=Ann\r\n[hard]\r\nname=Bo\r\n";
-  const std::vector<KeyQuery> found = {{"easy", "name"}, {"hard", "name"}};
-  const std::vector<KeyQuery> notAll = {{"easy", "name"}, {"hard", "score"}};
-
-  StepSource whole(text, 4, /*failAtEnd=*/true);
-  std::vector<Lookup> answers(2);
-  FindKeys(whole, KeyQueries(found), answers);
-  EXPECT_EQ(whole.failedReads, 0) << "a pass went on after every key was found";
-  EXPECT_FALSE(answers[0].ReadFailed);
-  EXPECT_FALSE(answers[1].ReadFailed);
-
-  // The failure after the last byte reaches only the lookup still going on there.
-  StepSource failing(text, 4, /*failAtEnd=*/true);
-  FindKeys(failing, KeyQueries(notAll), answers);
-  EXPECT_EQ(failing.failedReads, 1);
-  EXPECT_TRUE(answers[0].KeyFound);
-  EXPECT_FALSE(answers[0].ReadFailed);
-  EXPECT_FALSE(answers[1].KeyFound);
-  EXPECT_TRUE(answers[1].ReadFailed);
+TEST(ReadError, KeepsWhatCameBeforeIt) {
+  const std::string text = "[easy]\r\nname=Ann\r\n[hard]\r\nscore=7";
+  const std::vector<ValueQuery> queries = {{"easy", "name"}, {"hard", "score"}, {"hard", "name"}};
+  MemorySource failing(text, 4, /*failAtEnd=*/true);
+  const std::vector<std::optional<std::string>> values = ReadValues(failing, queries);
+  EXPECT_EQ(failing.FailedReads, 1);
+  EXPECT_EQ(values[0], "Ann");
+  EXPECT_EQ(values[1], "7");
+  EXPECT_EQ(values[2], std::nullopt);
+  // A writer refuses to go on from a file it could not read whole.
+  MemorySource again(text, 4, /*failAtEnd=*/true);
+  EXPECT_FALSE(PlanWrite(&again, CheckedWriteNames("hard", "name"), "Bo").has_value());
 }
 
-TEST(ManyLookups, NoneReadNothing) {
-  StepSource source("[easy]\r\n", 4, /*failAtEnd=*/true);
-  FindKeys(source, KeyQueries({}), {});
-  EXPECT_EQ(source.Size(), 8u);
-}
-
-TEST(ManyLookups, WithoutRoomForEveryAnswerAreRefused) {
-  const std::vector<KeyQuery> two = {{"easy", "name"}, {"hard", "name"}};
-  StepSource source("[easy]\r\nname=Ann\r\n", 4);
-  std::vector<Lookup> one(1);
-  EXPECT_THROW(FindKeys(source, KeyQueries(two), one), std::invalid_argument);
-}
-
-// A run of text trimmed in runs, split anywhere, keeps what it keeps byte by byte.
-TEST(TrimmedRuns, KeepWhatBytesKeep) {
+// A run of text trimmed in runs, split anywhere, keeps what the whole run trimmed keeps.
+TEST(TrimmedRuns, KeepWhatTheWholeRunKeeps) {
   const std::vector<std::string> texts = {
       "", " \t ", "a", " a ", "\tab c\t", "ab  cd   ", "  abcdef  g  ", "abcdefgh"};
   for (const std::size_t cap : {std::size_t{3}, std::size_t{1024}}) {
     for (const std::string& text : texts) {
-      ini::TrimmedText bytes(cap);
-      for (const char c : text) bytes.Add(static_cast<unsigned char>(c));
+      const std::string trimmed = ini::TrimBlanks(text);
       for (std::size_t first = 0; first <= text.size(); ++first) {
         for (std::size_t second = first; second <= text.size(); ++second) {
           SCOPED_TRACE(::testing::Message() << '"' << text << "\" cap " << cap << " split at "
                                             << first << ", " << second);
           ini::TrimmedText runs(cap);
-          runs.Add(text.data(), first);
-          runs.Add(text.data() + first, second - first);
-          runs.Add(text.data() + second, text.size() - second);
-          EXPECT_EQ(runs.Kept(), bytes.Kept());
-          EXPECT_EQ(runs.Length(), bytes.Length());
-          EXPECT_EQ(runs.Complete(), bytes.Complete());
-          EXPECT_EQ(runs.Last(), bytes.Last());
+          const std::string_view whole(text);
+          runs.Add(whole.substr(0, first));
+          runs.Add(whole.substr(first, second - first));
+          runs.Add(whole.substr(second));
+          EXPECT_EQ(runs.Kept(), trimmed.substr(0, cap));
+          EXPECT_EQ(runs.Length(), trimmed.size());
+          EXPECT_EQ(runs.Complete(), trimmed.size() <= cap);
+          EXPECT_EQ(runs.Last(), trimmed.empty() ? 0 : static_cast<unsigned char>(trimmed.back()));
         }
       }
     }

@@ -12,12 +12,16 @@
 #include <string>
 
 #include "scores/IniFile.h"
+#include "scores/IniText.h"
 #include "tests/scores/FileFixture.h"
+#include "tests/support/IniReads.h"
 
 namespace quenlow {
 namespace {
 
 using namespace std::string_literals;
+using testing::ReadInteger;
+using testing::ReadString;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -43,7 +47,7 @@ TEST_P(IniReadString, GivesTheValueThatTheFileHolds) {
   TempFolder folder;
   const std::string path = folder.File("score.ini");
   WriteBytes(path, c.text);
-  EXPECT_EQ(IniFile(path).ReadString(c.section, c.key, kFallback), c.expected);
+  EXPECT_EQ(ReadString(IniFile(path), c.section, c.key, kFallback), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,8 +119,8 @@ TEST(IniReadBuffer, LongValuesAreCutToTheirFirst2047Bytes) {
     const std::string path = folder.File("score.ini");
     WriteBytes(path, "[easy]\r\nname=" + c.stored + "\r\nscore=5\r\n");
     const IniFile file(path);
-    EXPECT_EQ(file.ReadString("easy", "name", ""), c.expected) << "stored " << c.stored.size();
-    EXPECT_EQ(file.ReadInteger("easy", "score", 0), 5);
+    EXPECT_EQ(ReadString(file, "easy", "name", ""), c.expected) << "stored " << c.stored.size();
+    EXPECT_EQ(ReadInteger(file, "easy", "score", 0), 5);
   }
 }
 
@@ -137,7 +141,7 @@ TEST_P(IniReadInteger, ConvertsOrFallsBack) {
   TempFolder folder;
   const std::string path = folder.File("score.ini");
   WriteBytes(path, "[easy]\r\nscore=" + GetParam().stored + "\r\n");
-  EXPECT_EQ(IniFile(path).ReadInteger("easy", "score", kIntFallback), GetParam().expected)
+  EXPECT_EQ(ReadInteger(IniFile(path), "easy", "score", kIntFallback), GetParam().expected)
       << "stored \"" << GetParam().stored << "\"";
 }
 
@@ -173,13 +177,13 @@ TEST(IniReadInteger, MissingValuesAndTheGamesOwnExamples) {
              "[easy]\r\nscore=abc\r\n[normal]\r\nscore=0x10\r\n[hard]\r\nscore=$10\r\n"
              "[a]\r\nscore=-5\r\n[b]\r\nscore=2147483648\r\n");
   const IniFile file(path);
-  EXPECT_EQ(file.ReadInteger("easy", "score", 0), 0);
-  EXPECT_EQ(file.ReadInteger("normal", "score", 0), 16);
-  EXPECT_EQ(file.ReadInteger("hard", "score", 0), 16);
-  EXPECT_EQ(file.ReadInteger("a", "score", 0), -5);
-  EXPECT_EQ(file.ReadInteger("b", "score", 0), 0);
-  EXPECT_EQ(file.ReadInteger("c", "score", 3), 3);
-  EXPECT_EQ(IniFile(folder.File("none.ini")).ReadInteger("easy", "score", 4), 4);
+  EXPECT_EQ(ReadInteger(file, "easy", "score", 0), 0);
+  EXPECT_EQ(ReadInteger(file, "normal", "score", 0), 16);
+  EXPECT_EQ(ReadInteger(file, "hard", "score", 0), 16);
+  EXPECT_EQ(ReadInteger(file, "a", "score", 0), -5);
+  EXPECT_EQ(ReadInteger(file, "b", "score", 0), 0);
+  EXPECT_EQ(ReadInteger(file, "c", "score", 3), 3);
+  EXPECT_EQ(ReadInteger(IniFile(folder.File("none.ini")), "easy", "score", 4), 4);
 }
 
 TEST(IniReadOddFiles, GiveTheFallbackWithoutCreatingAnything) {
@@ -189,8 +193,8 @@ TEST(IniReadOddFiles, GiveTheFallbackWithoutCreatingAnything) {
   ASSERT_EQ(::mkfifo(folder.File("pipe.ini").c_str(), 0644), 0);
   for (const char* name : {"missing.ini", "folder.ini", "pipe.ini", "missing/score.ini"}) {
     const IniFile file(folder.File(name));
-    EXPECT_EQ(file.ReadString("easy", "name", "dflt"), "dflt") << name;
-    EXPECT_EQ(file.ReadInteger("easy", "score", 6), 6) << name;
+    EXPECT_EQ(ReadString(file, "easy", "name", "dflt"), "dflt") << name;
+    EXPECT_EQ(ReadInteger(file, "easy", "score", 6), 6) << name;
   }
   EXPECT_EQ(folder.Entries(), (std::set<std::string>{"folder.ini", "pipe.ini"}));
 }
@@ -201,17 +205,17 @@ TEST(IniReadOddFiles, UnreadableFileGivesTheFallback) {
   const std::string path = folder.File("score.ini");
   WriteBytes(path, "[easy]\r\nname=Bob\r\n");
   ASSERT_EQ(::chmod(path.c_str(), 0200), 0);
-  EXPECT_EQ(IniFile(path).ReadString("easy", "name", "dflt"), "dflt");
+  EXPECT_EQ(ReadString(IniFile(path), "easy", "name", "dflt"), "dflt");
 }
 
 TEST(IniNames, ThatNoLineCouldHoldAreRejected) {
   const IniFile file("/nonexistent/score.ini");
-  const std::string tooLong(IniFile::kMaxNameBytes + 1, 'k');
+  const std::string tooLong(ini::kMaxNameBytes + 1, 'k');
   for (const std::string& bad : {"a\rb"s, "a\nb"s, "a\0b"s, tooLong}) {
-    EXPECT_THROW(file.ReadString(bad, "name", ""), std::invalid_argument);
-    EXPECT_THROW(file.ReadString("easy", bad, ""), std::invalid_argument);
+    EXPECT_THROW(ReadString(file, bad, "name", ""), std::invalid_argument);
+    EXPECT_THROW(ReadString(file, "easy", bad, ""), std::invalid_argument);
   }
-  EXPECT_NO_THROW(file.ReadString(std::string(IniFile::kMaxNameBytes, 's'), "k", ""));
+  EXPECT_NO_THROW(ReadString(file, std::string(ini::kMaxNameBytes, 's'), "k", ""));
 }
 
 }  // namespace

@@ -16,12 +16,15 @@
 
 #include "scores/IniFile.h"
 #include "tests/scores/FileFixture.h"
+#include "tests/support/IniReads.h"
 
 namespace quenlow {
 namespace {
 
 using testing::ModeOf;
 using testing::ReadBytes;
+using testing::ReadInteger;
+using testing::ReadString;
 using testing::ReplaceHook;
 using testing::TempFolder;
 using testing::WriteBytes;
@@ -114,7 +117,7 @@ TEST(IniSave, ThroughASymbolicLinkKeepsTheLink) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.File("score.ini")));
   EXPECT_EQ(ReadBytes(folder.File("real/target.ini")),
             "[easy]\r\nname=New\r\nscore=10\r\n; keep me\r\n");
-  EXPECT_EQ(file.ReadString("easy", "name", ""), "New");
+  EXPECT_EQ(ReadString(file, "easy", "name", ""), "New");
 }
 
 TEST(IniSaveRefused, FullDiskLeavesTheOldFileAndNoTemporaryFile) {
@@ -165,7 +168,7 @@ TEST(IniSave, CrashBeforeTheRenameLeavesTheOldFileWhole) {
   // The leftover confuses neither the next reads nor the next writes, and the next write
   // removes it.
   IniFile file(path);
-  EXPECT_EQ(file.ReadString("easy", "name", ""), "Old");
+  EXPECT_EQ(ReadString(file, "easy", "name", ""), "Old");
   file.WriteInteger("easy", "score", 20);
   file.WriteString("easy", "name", "Next");
   EXPECT_EQ(ReadBytes(path), "[easy]\r\nname=Next\r\nscore=20\r\n; keep me\r\n");

@@ -13,12 +13,15 @@
 
 #include "scores/IniFile.h"
 #include "tests/scores/FileFixture.h"
+#include "tests/support/IniReads.h"
 
 namespace quenlow {
 namespace {
 
 using namespace std::string_literals;
 using testing::ReadBytes;
+using testing::ReadInteger;
+using testing::ReadString;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -116,7 +119,7 @@ TEST(IniWriteInteger, WritesPlainDecimalThatReadsBack) {
     IniFile file(path);
     file.WriteInteger("hard", "score", c.value);
     EXPECT_EQ(ReadBytes(path), "[hard]\r\n"s + c.line + "\r\n");
-    EXPECT_EQ(file.ReadInteger("hard", "score", 1), c.value);
+    EXPECT_EQ(ReadInteger(file, "hard", "score", 1), c.value);
   }
 }
 
@@ -139,10 +142,10 @@ TEST(IniWriteString, WrittenValuesReadBackAsTheFileShowsThem) {
   IniFile file(folder.File("score.ini"));
   for (const Case& c : cases) {
     file.WriteString("easy", "name", c.written);
-    EXPECT_EQ(file.ReadString("easy", "name", "dflt"), c.read);
+    EXPECT_EQ(ReadString(file, "easy", "name", "dflt"), c.read);
     // A later key of the same write lands in the same section and reads back too.
     file.WriteString("easy", "other", c.written);
-    EXPECT_EQ(file.ReadString("easy", "other", "dflt"), c.read);
+    EXPECT_EQ(ReadString(file, "easy", "other", "dflt"), c.read);
   }
 }
 
