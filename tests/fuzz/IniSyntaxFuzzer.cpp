@@ -7,8 +7,8 @@
 // apart or place a write apart, when a planned write, applied to the bytes, does not read back
 // as written or changes another value, or when a value read as a record holder's name would
 // read as another name once saved. The last bytes of the input choose which few sections and
-// keys are read and which one is written, so that the fuzzer steers those choices too while
-// the front of a seed stays a plain score file.
+// keys are read, which one is written and how many bytes the game's reader gets at a time, so
+// that the fuzzer steers those choices too while the front of a seed stays a plain score file.
 
 #include <array>
 #include <cstdint>
@@ -45,20 +45,25 @@ const char* KeyOf(std::size_t n) {
   return kKeys[n % kKeys.size()];
 }
 
-// The names chosen by the input's last bytes (name 0 for bytes the input lacks), and the file
-// that comes before them.
+// What the input's last bytes choose (name 0 and whole reads for bytes the input lacks), and
+// the file that comes before them.
 struct Choice {
   std::array<std::size_t, kChosen> Names{};
+  std::size_t Step = 64 * 1024;  // how many bytes the game's reader gets at a time
   std::string_view File;
 };
 
 Choice Choose(std::string_view input) {
   Choice choice;
-  for (std::size_t& name : choice.Names) {
-    if (input.empty()) break;
-    name = static_cast<unsigned char>(input.back()) % kNames;
-    input.remove_suffix(1);
-  }
+  auto take = [&input] {
+    const unsigned char last = input.empty() ? 0 : static_cast<unsigned char>(input.back());
+    if (!input.empty()) input.remove_suffix(1);
+    return last;
+  };
+  for (std::size_t& name : choice.Names) name = take() % kNames;
+  // Now and then a few bytes at a time, so that lines, line breaks and the byte-order mark
+  // cross the reads.
+  if (const unsigned char step = take(); step < 32) choice.Step = 1 + step % 8;
   choice.File = input;
   return choice;
 }
@@ -116,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const WriteNames names = CheckedWriteNames(SectionOf(written), KeyOf(written));
   // A plain value, so that what reads back is the value itself.
   const std::string value = "v" + std::to_string(size);
-  MemorySource current(before);
+  MemorySource current(before, choice.Step);
   const std::optional<Edit> edit = PlanWrite(&current, names, value);
   Require(edit.has_value(), "memory cannot fail to read");
   Require(edit->CutBegin <= edit->CutEnd && edit->CutEnd <= before.size(), "an edit out of range");
