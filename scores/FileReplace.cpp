@@ -17,35 +17,12 @@
 #include <utility>
 #include <vector>
 
+#include "scores/FileDescriptor.h"
 #include "scores/IniSyntax.h"
 #include "scores/ProgramPath.h"
 
 namespace quenlow {
 namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() { Close(); }
-  int Get() const { return fd_; }
-  bool Valid() const { return fd_ >= 0; }
-  void Reset(int fd) {
-    Close();
-    fd_ = fd;
-  }
-  // True when the descriptor closed cleanly (or was not open).
-  bool Close() {
-    if (fd_ < 0) return true;
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0;
-  }
-
- private:
-  int fd_;
-};
 
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -195,38 +172,6 @@ std::string WriteTarget(const std::string& path) {
 }
 
 }  // namespace
-
-bool FileSource::OpenRegular(const std::string& path) {
-  Close();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return false;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  Adopt(fd, static_cast<std::uint64_t>(info.st_size));
-  return true;
-}
-
-void FileSource::Adopt(int fd, std::uint64_t size) {
-  Close();
-  fd_ = fd;
-  size_ = size;
-}
-
-void FileSource::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
-long FileSource::Read(char* buffer, std::size_t room) {
-  for (;;) {
-    const ssize_t n = ::read(fd_, buffer, room);
-    if (n < 0 && errno == EINTR) continue;
-    return n < 0 ? -1 : static_cast<long>(n);
-  }
-}
 
 FileReplacement::FileReplacement(std::string path, SaveCalls* calls)
     : calls_(calls != nullptr ? *calls : realCalls_),

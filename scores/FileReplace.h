@@ -20,6 +20,7 @@
 #include <string>
 
 #include "scores/ByteSource.h"
+#include "scores/FileSource.h"
 #include "scores/SaveCalls.h"
 
 namespace quenlow {
@@ -28,30 +29,6 @@ namespace quenlow {
 class WriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-// A file descriptor as a byte source, from where it stands.
-class FileSource : public ByteSource {
- public:
-  FileSource() = default;
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
-  ~FileSource() override { Close(); }
-
-  // A regular file opened for reading; false for anything else at the path. A folder, a device
-  // or a pipe is no score file, and opening without blocking keeps a pipe from hanging.
-  bool OpenRegular(const std::string& path);
-  void Adopt(int fd, std::uint64_t size);
-  bool Valid() const { return fd_ >= 0; }
-  int Get() const { return fd_; }
-  void Close();
-
-  long Read(char* buffer, std::size_t room) override;
-  std::uint64_t Size() const override { return size_; }
-
- private:
-  int fd_ = -1;
-  std::uint64_t size_ = 0;
 };
 
 // One replacement of the file at `path`. Construction finds the file to replace (a symbolic

@@ -4,6 +4,8 @@
 
 #include "scores/IniFile.h"
 
+#include "scores/FileSource.h"
+
 namespace quenlow {
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
