@@ -4,7 +4,6 @@
 
 #include "scores/FileReplace.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,6 +19,7 @@
 #include "scores/FileDescriptor.h"
 #include "scores/IniSyntax.h"
 #include "scores/ProgramPath.h"
+#include "scores/SaveLeftovers.h"
 
 namespace quenlow {
 namespace {
@@ -63,45 +63,6 @@ bool CopyBytes(SaveCalls& calls, int from, int to, std::uint64_t count, std::uin
     if (!toEnd) count -= static_cast<std::uint64_t>(n);
   }
   return true;
-}
-
-// The game's own temporary names for a file: "." + its name + "." + two numbers + ".tmp".
-std::string TemporaryName(const std::string& baseName, unsigned serial) {
-  return "." + baseName + "." + std::to_string(::getpid()) + "-" + std::to_string(serial) + ".tmp";
-}
-
-bool IsTemporaryName(const std::string& name, const std::string& baseName) {
-  const std::string prefix = "." + baseName + ".";
-  const std::string suffix = ".tmp";
-  if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return false;
-  const std::string numbers =
-      name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-  const std::size_t dash = numbers.find('-');
-  if (dash == std::string::npos || dash == 0 || dash + 1 == numbers.size()) return false;
-  return numbers.find_first_not_of("0123456789-") == std::string::npos &&
-         numbers.find('-', dash + 1) == std::string::npos;
-}
-
-// Removes the temporary files that saves killed halfway left beside the file. A file whose lock
-// can be taken belongs to no running save; one that is locked is left to its save.
-void RemoveLeftovers(int folder, const std::string& baseName) {
-  const int scan = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (scan < 0) return;
-  DIR* entries = ::fdopendir(scan);
-  if (entries == nullptr) {
-    ::close(scan);
-    return;
-  }
-  while (const dirent* entry = ::readdir(entries)) {
-    if (!IsTemporaryName(entry->d_name, baseName)) continue;
-    FileDescriptor leftover(
-        ::openat(folder, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (!leftover.Valid() || ::flock(leftover.Get(), LOCK_EX | LOCK_NB) != 0) continue;
-    ::unlinkat(folder, entry->d_name, 0);
-  }
-  ::closedir(entries);
 }
 
 // The folder of the file, locked while a temporary file is made or leftovers are looked for.

@@ -7,12 +7,10 @@
 // flushed to disk and renamed over the old file, which keeps its permissions. A crash leaves
 // either the old file or the new one, never half of one.
 //
-// A save killed halfway leaves its temporary file behind. Each save holds a lock on its own
-// temporary file from the moment it exists until it is renamed or removed, so the next save
-// can tell the leftovers of dead saves (no lock) from the file of a save still under way in
-// another copy of the game (locked), and removes the former. Creating and locking a temporary
-// file, and looking for leftovers, happen under a lock on the folder, so no save ever sees
-// another's file in the moment between its creation and its lock.
+// A save killed halfway leaves its temporary file behind; the next save removes it
+// (SaveLeftovers.h). Creating and locking a temporary file, and looking for leftovers, happen
+// under a lock on the folder, so no save ever sees another's file in the moment between its
+// creation and its lock.
 
 #include <sys/types.h>
 
