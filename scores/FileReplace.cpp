@@ -55,7 +55,7 @@ bool CopyBytes(SaveCalls& calls, int from, int to, std::uint64_t count, std::uin
   while (count > 0) {
     const std::size_t want =
         static_cast<std::size_t>(std::min<std::uint64_t>(count, buffer.size()));
-    const ssize_t n = ::read(from, buffer.data(), want);
+    const ssize_t n = calls.Read(from, buffer.data(), want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return toEnd;

@@ -23,6 +23,8 @@ class SaveCalls {
 
   // Creates the temporary file that takes the new content.
   virtual int Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+  // Reads the file being replaced, for the bytes the new content keeps.
+  virtual ssize_t Read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
   virtual ssize_t Write(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size);
   }

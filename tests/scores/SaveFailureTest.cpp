@@ -39,8 +39,12 @@ TEST(SaveFailure, EachFailingCallKeepsOneWholeVersionAndLeavesNoTemporaryFile) {
     int nth;              // which call of its kind fails
     bool newFileInPlace;  // the failure came after the rename
   };
+  // The old file is read three times: up to the changed line, after it, and its end; the
+  // second read fails halfway through the copy, the third where a read error could pass for
+  // the end of the file.
   const Case cases[] = {
-      {Call::Open, 1, false},   {Call::Write, 1, false},      {Call::Write, 2, false},
+      {Call::Open, 1, false},   {Call::Read, 1, false},       {Call::Read, 2, false},
+      {Call::Read, 3, false},   {Call::Write, 1, false},      {Call::Write, 2, false},
       {Call::Write, 3, false},  {Call::Fsync, 1, false},      {Call::Fchmod, 1, false},
       {Call::Rename, 1, false}, {Call::FsyncFolder, 1, true},
   };
