@@ -190,7 +190,6 @@ void FileReplacement::Commit(const Edit& edit) {
   // From here on the temporary file is whole: a crash leaves it beside an intact old file, and
   // the next save removes it. It stays open, and so locked, until it has its new name.
   temporary.HandOver();
-  calls_.BeforeReplace(temporary.Path());
   if (calls_.Rename(temporary.Path().c_str(), target_.c_str()) != 0) {
     ::unlink(temporary.Path().c_str());
     throw Refused();

@@ -84,13 +84,17 @@ inline mode_t ModeOf(const std::string& path) {
   return info.st_mode & 07777;
 }
 
-// The save's system calls as they are, with a hook that runs just before a temporary file
-// replaces the score file. Handed to the one file or the one set of records under test.
-class ReplaceHook : public SaveCalls {
+// The save's system calls as they are, but the rename first hands the temporary file's path to
+// a function: the new content is whole and flushed then, and the old file still in place. A
+// function that throws stops the save there as a kill would, and its temporary file stays.
+class RenameHook : public SaveCalls {
  public:
   template <typename F>
-  explicit ReplaceHook(F hook) : hook_(std::move(hook)) {}
-  void BeforeReplace(const std::string& temporaryPath) override { hook_(temporaryPath); }
+  explicit RenameHook(F hook) : hook_(std::move(hook)) {}
+  int Rename(const char* from, const char* to) override {
+    hook_(from);
+    return SaveCalls::Rename(from, to);
+  }
 
  private:
   std::function<void(const std::string&)> hook_;

@@ -24,7 +24,7 @@ namespace {
 
 using testing::FaultySaveCalls;
 using testing::ReadBytes;
-using testing::ReplaceHook;
+using testing::RenameHook;
 using testing::TempFolder;
 using testing::WriteBytes;
 using Call = FaultySaveCalls::Call;
@@ -94,7 +94,7 @@ struct SimulatedKill {};
 // temporary file stays, whole and no longer locked.
 std::string KilledSave(const std::string& path) {
   std::string left;
-  ReplaceHook kill([&](const std::string& temporary) {
+  RenameHook kill([&](const std::string& temporary) {
     left = temporary;
     throw SimulatedKill{};
   });
@@ -154,7 +154,7 @@ TEST(LeftoverTemporaryFiles, ASaveInTheMiddleOfAnotherLeavesItsFileAlone) {
   WriteBytes(path, kOld);
   // The first save's file is complete and waits for its rename while a second save runs.
   bool secondRan = false;
-  ReplaceHook between([&](const std::string& temporary) {
+  RenameHook between([&](const std::string& temporary) {
     IniFile(path).WriteString("hard", "score", "5");
     secondRan = true;
     EXPECT_TRUE(ReadBytes(temporary).has_value()) << "the second save removed the first's file";
