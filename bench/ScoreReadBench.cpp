@@ -8,13 +8,12 @@
 // compare the two reads on the CPU clock in one run.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 
 #include "scores/Records.h"
+#include "tests/support/TempFolder.h"
 
 namespace quenlow {
 namespace {
@@ -36,29 +35,11 @@ std::string EditedFile() {
   return text;
 }
 
-// A score file in a folder of its own, on a memory file system where there is one, removed
-// again when the benchmark ends.
-class ScoreFile {
- public:
-  explicit ScoreFile(const std::string& bytes) {
-    folder_ = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    folder_ += "/quenlow-bench-XXXXXX";
-    if (::mkdtemp(folder_.data()) == nullptr) std::abort();
-    std::ofstream(Path(), std::ios::binary) << bytes;
-  }
-  ~ScoreFile() {
-    ::unlink(Path().c_str());
-    ::rmdir(folder_.c_str());
-  }
-  std::string Path() const { return folder_ + "/score.ini"; }
-
- private:
-  std::string folder_;
-};
-
 void LoadRecords(benchmark::State& state, const std::string& bytes) {
-  const ScoreFile file(bytes);
-  Records records(RecordsLocation{file.Path(), false});
+  const testing::TempFolder folder("quenlow-bench");
+  const std::string path = (folder.Path() / "score.ini").string();
+  std::ofstream(path, std::ios::binary) << bytes;
+  Records records(RecordsLocation{path, false});
   for (auto _ : state) {
     records.LoadRecords();
     benchmark::DoNotOptimize(records.Best(1));

@@ -4,7 +4,6 @@
 
 #include "scores/FileReplace.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,34 +17,12 @@
 #include <vector>
 
 #include "scores/ByteSource.h"
+#include "scores/FileDescriptor.h"
 #include "scores/ProgramPath.h"
+#include "scores/SaveLeftovers.h"
 
 namespace quenlow {
 namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() { Close(); }
-  int Get() const { return fd_; }
-  bool Valid() const { return fd_ >= 0; }
-  void Reset(int fd) {
-    Close();
-    fd_ = fd;
-  }
-  // True when the descriptor closed cleanly (or was not open).
-  bool Close() {
-    if (fd_ < 0) return true;
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0;
-  }
-
- private:
-  int fd_;
-};
 
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -78,7 +55,7 @@ bool CopyBytes(SaveCalls& calls, int from, int to, std::uint64_t count, std::uin
   while (count > 0) {
     const std::size_t want =
         static_cast<std::size_t>(std::min<std::uint64_t>(count, buffer.size()));
-    const ssize_t n = ::read(from, buffer.data(), want);
+    const ssize_t n = calls.Read(from, buffer.data(), want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return toEnd;
@@ -86,45 +63,6 @@ bool CopyBytes(SaveCalls& calls, int from, int to, std::uint64_t count, std::uin
     if (!toEnd) count -= static_cast<std::uint64_t>(n);
   }
   return true;
-}
-
-// The game's own temporary names for a file: "." + its name + "." + two numbers + ".tmp".
-std::string TemporaryName(const std::string& baseName, unsigned serial) {
-  return "." + baseName + "." + std::to_string(::getpid()) + "-" + std::to_string(serial) + ".tmp";
-}
-
-bool IsTemporaryName(const std::string& name, const std::string& baseName) {
-  const std::string prefix = "." + baseName + ".";
-  const std::string suffix = ".tmp";
-  if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return false;
-  const std::string numbers =
-      name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-  const std::size_t dash = numbers.find('-');
-  if (dash == std::string::npos || dash == 0 || dash + 1 == numbers.size()) return false;
-  return numbers.find_first_not_of("0123456789-") == std::string::npos &&
-         numbers.find('-', dash + 1) == std::string::npos;
-}
-
-// Removes the temporary files that saves killed halfway left beside the file. A file whose lock
-// can be taken belongs to no running save; one that is locked is left to its save.
-void RemoveLeftovers(int folder, const std::string& baseName) {
-  const int scan = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (scan < 0) return;
-  DIR* entries = ::fdopendir(scan);
-  if (entries == nullptr) {
-    ::close(scan);
-    return;
-  }
-  while (const dirent* entry = ::readdir(entries)) {
-    if (!IsTemporaryName(entry->d_name, baseName)) continue;
-    FileDescriptor leftover(
-        ::openat(folder, entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (!leftover.Valid() || ::flock(leftover.Get(), LOCK_EX | LOCK_NB) != 0) continue;
-    ::unlinkat(folder, entry->d_name, 0);
-  }
-  ::closedir(entries);
 }
 
 // The folder of the file, locked while a temporary file is made or leftovers are looked for.
@@ -196,38 +134,6 @@ std::string WriteTarget(const std::string& path) {
 
 }  // namespace
 
-bool FileSource::OpenRegular(const std::string& path) {
-  Close();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return false;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  Adopt(fd, static_cast<std::uint64_t>(info.st_size));
-  return true;
-}
-
-void FileSource::Adopt(int fd, std::uint64_t size) {
-  Close();
-  fd_ = fd;
-  size_ = size;
-}
-
-void FileSource::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
-long FileSource::Read(char* buffer, std::size_t room) {
-  for (;;) {
-    const ssize_t n = ::read(fd_, buffer, room);
-    if (n < 0 && errno == EINTR) continue;
-    return n < 0 ? -1 : static_cast<long>(n);
-  }
-}
-
 FileReplacement::FileReplacement(std::string path, SaveCalls* calls)
     : calls_(calls != nullptr ? *calls : realCalls_),
       path_(std::move(path)),
@@ -284,7 +190,6 @@ void FileReplacement::Commit(const Edit& edit) {
   // From here on the temporary file is whole: a crash leaves it beside an intact old file, and
   // the next save removes it. It stays open, and so locked, until it has its new name.
   temporary.HandOver();
-  calls_.BeforeReplace(temporary.Path());
   if (calls_.Rename(temporary.Path().c_str(), target_.c_str()) != 0) {
     ::unlink(temporary.Path().c_str());
     throw Refused();

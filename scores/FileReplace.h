@@ -7,12 +7,10 @@
 // flushed to disk and renamed over the old file, which keeps its permissions. A crash leaves
 // either the old file or the new one, never half of one.
 //
-// A save killed halfway leaves its temporary file behind. Each save holds a lock on its own
-// temporary file from the moment it exists until it is renamed or removed, so the next save
-// can tell the leftovers of dead saves (no lock) from the file of a save still under way in
-// another copy of the game (locked), and removes the former. Creating and locking a temporary
-// file, and looking for leftovers, happen under a lock on the folder, so no save ever sees
-// another's file in the moment between its creation and its lock.
+// A save killed halfway leaves its temporary file behind; the next save removes it
+// (SaveLeftovers.h). Creating and locking a temporary file, and looking for leftovers, happen
+// under a lock on the folder, so no save ever sees another's file in the moment between its
+// creation and its lock.
 
 #include <sys/types.h>
 
@@ -20,6 +18,7 @@
 #include <string>
 
 #include "scores/ByteSource.h"
+#include "scores/FileSource.h"
 #include "scores/SaveCalls.h"
 
 namespace quenlow {
@@ -28,30 +27,6 @@ namespace quenlow {
 class WriteError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-// A file descriptor as a byte source, from where it stands.
-class FileSource : public ByteSource {
- public:
-  FileSource() = default;
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
-  ~FileSource() override { Close(); }
-
-  // A regular file opened for reading; false for anything else at the path. A folder, a device
-  // or a pipe is no score file, and opening without blocking keeps a pipe from hanging.
-  bool OpenRegular(const std::string& path);
-  void Adopt(int fd, std::uint64_t size);
-  bool Valid() const { return fd_ >= 0; }
-  int Get() const { return fd_; }
-  void Close();
-
-  long Read(char* buffer, std::size_t room) override;
-  std::uint64_t Size() const override { return size_; }
-
- private:
-  int fd_ = -1;
-  std::uint64_t size_ = 0;
 };
 
 // One replacement of the file at `path`. Construction finds the file to replace (a symbolic

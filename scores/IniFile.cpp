@@ -4,6 +4,7 @@
 
 #include "scores/IniFile.h"
 
+#include "scores/FileSource.h"
 #include "scores/IniText.h"
 #include "scores/IniWritePlan.h"
 

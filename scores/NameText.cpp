@@ -76,12 +76,4 @@ std::string NameText::ToFileBytes(std::string_view text) {
   return Convert(file_.get(), utf8_.get(), text);
 }
 
-std::string NameFromFileBytes(std::string_view bytes) {
-  return NameText().FromFileBytes(bytes);
-}
-
-std::string NameToFileBytes(std::string_view text) {
-  return NameText().ToFileBytes(text);
-}
-
 }  // namespace quenlow

@@ -46,8 +46,4 @@ class NameText {
   std::unique_ptr<UConverter, CloseConverter> file_;
 };
 
-// One name converted with converters opened for it alone.
-std::string NameFromFileBytes(std::string_view bytes);
-std::string NameToFileBytes(std::string_view text);
-
 }  // namespace quenlow

@@ -4,16 +4,15 @@
 
 #pragma once
 // The system calls a save makes, each behind a virtual function, so that a test can make any
-// one of them fail as a full disk or a failing disk would, or stop a save at a chosen moment.
-// The base class makes the real calls; whoever saves is handed the calls to use.
+// one of them fail as a full disk or a failing disk would. The base class makes the real calls;
+// whoever saves is handed the calls to use.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <string>
+#include <cstddef>
 
 namespace quenlow {
 
@@ -23,6 +22,8 @@ class SaveCalls {
 
   // Creates the temporary file that takes the new content.
   virtual int Open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+  // Reads the file being replaced, for the bytes the new content keeps.
+  virtual ssize_t Read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
   virtual ssize_t Write(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size);
   }
@@ -33,11 +34,6 @@ class SaveCalls {
   virtual int Rename(const char* from, const char* to) { return ::rename(from, to); }
   // Flushes the folder after the rename, so that the new name reaches the disk.
   virtual int FsyncFolder(int fd) { return ::fsync(fd); }
-
-  // Runs when the new content is complete and flushed in the temporary file, just before that
-  // file replaces the old one. An exception thrown here behaves like a crash at that moment:
-  // it propagates and the temporary file is left where it is, as a killed save leaves it.
-  virtual void BeforeReplace(const std::string& temporaryPath) { (void)temporaryPath; }
 };
 
 }  // namespace quenlow

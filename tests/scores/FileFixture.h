@@ -3,62 +3,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// A fresh folder for one test's files, removed with everything in it afterwards, and the few
-// file helpers the score tests share.
+// The few file helpers the score tests share; each test's files lie in a TempFolder.
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "scores/IniFile.h"
 #include "scores/SaveCalls.h"
+#include "tests/support/TempFolder.h"
 
 namespace quenlow::testing {
-
-class TempFolder {
- public:
-  TempFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/quenlow-scores-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    // Tests take write permission away; give it back so that everything can go.
-    std::error_code ignored;
-    for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
-         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
-      ::chmod(it->path().c_str(), 0700);
-    }
-    ::chmod(path_.c_str(), 0700);
-    std::filesystem::remove_all(path_, ignored);
-  }
-
-  const std::string& Path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-  // Names of everything in the folder, hidden files included.
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
-      names.insert(entry.path().filename().string());
-    return names;
-  }
-
- private:
-  std::string path_;
-};
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -84,13 +46,17 @@ inline mode_t ModeOf(const std::string& path) {
   return info.st_mode & 07777;
 }
 
-// The save's system calls as they are, with a hook that runs just before a temporary file
-// replaces the score file. Handed to the one file or the one set of records under test.
-class ReplaceHook : public SaveCalls {
+// The save's system calls as they are, but the rename first hands the temporary file's path to
+// a function: the new content is whole and flushed then, and the old file still in place. A
+// function that throws stops the save there as a kill would, and its temporary file stays.
+class RenameHook : public SaveCalls {
  public:
   template <typename F>
-  explicit ReplaceHook(F hook) : hook_(std::move(hook)) {}
-  void BeforeReplace(const std::string& temporaryPath) override { hook_(temporaryPath); }
+  explicit RenameHook(F hook) : hook_(std::move(hook)) {}
+  int Rename(const char* from, const char* to) override {
+    hook_(from);
+    return SaveCalls::Rename(from, to);
+  }
 
  private:
   std::function<void(const std::string&)> hook_;

@@ -23,9 +23,8 @@ namespace {
 
 using testing::ModeOf;
 using testing::ReadBytes;
-using testing::ReadInteger;
 using testing::ReadString;
-using testing::ReplaceHook;
+using testing::RenameHook;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -154,7 +153,7 @@ TEST(IniSave, CrashBeforeTheRenameLeavesTheOldFileWhole) {
   const std::string path = folder.File("score.ini");
   WriteBytes(path, kOld);
   std::string temporaryPath;
-  ReplaceHook crash([&](const std::string& temporary) {
+  RenameHook crash([&](const std::string& temporary) {
     temporaryPath = temporary;
     throw SimulatedCrash{};
   });
@@ -183,7 +182,7 @@ TEST(IniSave, TheNewContentIsCompleteBeforeItReplacesTheOldFile) {
   std::optional<std::string> seenOld;
   std::optional<std::string> seenNew;
   mode_t seenMode = 0;
-  ReplaceHook look([&](const std::string& temporary) {
+  RenameHook look([&](const std::string& temporary) {
     seenOld = ReadBytes(path);
     seenNew = ReadBytes(temporary);
     seenMode = ModeOf(temporary);

@@ -46,7 +46,7 @@ std::string Hex(const std::string& bytes) {
 void ExpectReadAsBefore(const std::vector<std::string>& inputs) {
   int differing = 0;
   for (const std::string& bytes : inputs) {
-    if (NameFromFileBytes(bytes) == ToolkitText(bytes)) continue;
+    if (NameText().FromFileBytes(bytes) == ToolkitText(bytes)) continue;
     if (++differing <= 5) ADD_FAILURE() << "bytes " << Hex(bytes) << "read differently";
   }
   EXPECT_EQ(differing, 0);
@@ -60,7 +60,7 @@ TEST(NameTextCompat, EveryCharacterIsWrittenAsBefore) {
   ASSERT_TRUE(QStringEncoder("GB18030").isValid()) << "the toolkit has no GB18030";
   // The encoding has no state, so one long name differs if and only if a character does.
   const std::string before = ToolkitBytes(all);
-  const std::string now = NameToFileBytes(all.toStdString());
+  const std::string now = NameText().ToFileBytes(all.toStdString());
   ASSERT_EQ(now.size(), before.size());
   EXPECT_TRUE(now == before);
 }

@@ -42,8 +42,8 @@ TEST(NameText, KeepsEachCharacterInTheBytesTheFileHasAlwaysHeld) {
       {"\U0001F600", "\x94\x39\xFC\x36"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(NameToFileBytes(c.text), c.bytes) << c.text;
-    EXPECT_EQ(NameFromFileBytes(c.bytes), c.text) << c.text;
+    EXPECT_EQ(NameText().ToFileBytes(c.text), c.bytes) << c.text;
+    EXPECT_EQ(NameText().FromFileBytes(c.bytes), c.text) << c.text;
   }
 }
 
@@ -65,7 +65,7 @@ TEST(NameText, EveryCharacterComesBackAsItWent) {
     }
   }
   // A character without bytes of its own would come back as the substitute U+001A or U+FFFD.
-  EXPECT_TRUE(NameFromFileBytes(NameToFileBytes(text)) == text);
+  EXPECT_TRUE(NameText().FromFileBytes(NameText().ToFileBytes(text)) == text);
 }
 
 TEST(NameText, BytesThatFormNoCharacterReadAsReplacementCharacters) {
@@ -94,15 +94,15 @@ TEST(NameText, BytesThatFormNoCharacterReadAsReplacementCharacters) {
        "0\uFFFD"},
       {"A\0B"s, "A\0B"s},
   };
-  for (const Case& c : cases) EXPECT_EQ(NameFromFileBytes(c.bytes), c.text);
+  for (const Case& c : cases) EXPECT_EQ(NameText().FromFileBytes(c.bytes), c.text);
 }
 
 TEST(NameText, TextThatIsNoUtf8IsSavedWithReplacementCharacters) {
-  EXPECT_EQ(NameToFileBytes("a\xFF"
-                            "b"),
+  EXPECT_EQ(NameText().ToFileBytes("a\xFF"
+                                   "b"),
             "a\x84\x31\xA4\x37"
             "b");
-  EXPECT_EQ(NameFromFileBytes(NameToFileBytes("\xE7\xAE")), "\uFFFD");
+  EXPECT_EQ(NameText().FromFileBytes(NameText().ToFileBytes("\xE7\xAE")), "\uFFFD");
 }
 
 // The records keep one pair of converters for the whole game: no name may leave anything in
@@ -120,8 +120,8 @@ TEST(NameText, ConvertersKeptForManyNamesConvertEachAsIfFresh) {
   }
   EXPECT_EQ(kept.FromFileBytes("\x81"), "\uFFFD");
   EXPECT_EQ(kept.FromFileBytes("\x30"), "0");
-  EXPECT_EQ(kept.ToFileBytes("\xE7\xAE"), NameToFileBytes("\uFFFD"));
-  EXPECT_EQ(kept.ToFileBytes("\xAE"), NameToFileBytes("\uFFFD"));
+  EXPECT_EQ(kept.ToFileBytes("\xE7\xAE"), NameText().ToFileBytes("\uFFFD"));
+  EXPECT_EQ(kept.ToFileBytes("\xAE"), NameText().ToFileBytes("\uFFFD"));
 }
 
 TEST(NameText, TypedNamesSurviveASaveAndALoad) {

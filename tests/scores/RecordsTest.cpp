@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "scores/Records.h"
 #include "scores/RecordsLocation.h"
 #include "tests/scores/FileFixture.h"
+#include "tests/support/FaultySaveCalls.h"
 
 namespace quenlow {
 
@@ -25,10 +27,12 @@ void PrintTo(const Record& record, std::ostream* out) {
 
 namespace {
 
+using testing::FaultySaveCalls;
 using testing::ReadBytes;
-using testing::ReplaceHook;
+using testing::RenameHook;
 using testing::TempFolder;
 using testing::WriteBytes;
+using Call = FaultySaveCalls::Call;
 
 const std::string kThreeRecords =
     "[easy]\r\nname=Ann\r\nscore=150\r\n"
@@ -84,7 +88,7 @@ TEST(Records, SaveWritesTheNameThenTheScoreAndTouchesNoOtherSection) {
   const std::string others = "[hard]\nscore = 9 \n; note\n[normal]\n  name=x\n";
   WriteBytes(path, others);
   std::vector<std::string> saves;
-  ReplaceHook hook([&](const std::string& temporary) { saves.push_back(*ReadBytes(temporary)); });
+  RenameHook hook([&](const std::string& temporary) { saves.push_back(*ReadBytes(temporary)); });
   Records records({path}, &hook);
   records.SaveRecord(1, {"Ann", 300});
   EXPECT_EQ(saves, (std::vector<std::string>{others + "[easy]\r\nname=Ann\r\n",
@@ -141,23 +145,6 @@ TEST(Records, ResetOfAMissingFileWritesThreeEmptySections) {
   ExpectRecords(records, kNoRecords);
 }
 
-// A hook that refuses the n-th write from now on, as the system would.
-class RefuseWrite {
- public:
-  RefuseWrite(int n, std::string path) : n_(n), path_(std::move(path)) {}
-  void operator()(const std::string& temporary) {
-    if (++count_ == n_) {
-      std::filesystem::remove(temporary);
-      throw WriteError("Unable to write to " + path_);
-    }
-  }
-
- private:
-  int n_;
-  std::string path_;
-  int count_ = 0;
-};
-
 TEST(Records, ResetWritesNamesThenScoresAndStopsAtARefusedWriteWithoutReloading) {
   // The file after each of the six writes of a reset, in their order.
   const std::string afterWrites[] = {
@@ -181,8 +168,9 @@ TEST(Records, ResetWritesNamesThenScoresAndStopsAtARefusedWriteWithoutReloading)
     WriteBytes(path,
                "[easy]\r\nname=memory\r\nscore=150\r\n[normal]\r\nname=Bo\r\nscore=2000\r\n"
                "[hard]\r\nname=Cy\r\nscore=12345\r\n");
-    ReplaceHook hook(RefuseWrite(refused, path));
-    Records records({path}, &hook);
+    FaultySaveCalls calls;
+    calls.Fail(Call::Rename, ENOSPC, refused);
+    Records records({path}, &calls);
     records.LoadRecords();
     WriteBytes(path, kThreeRecords);
     EXPECT_THROW(records.ResetRecords(), WriteError) << "write " << refused;
@@ -206,8 +194,9 @@ TEST(Records, RefusedNameWriteLeavesTheScoreUnwrittenAndTheRecordInMemory) {
     TempFolder folder;
     const std::string path = folder.File("score.ini");
     WriteBytes(path, kThreeRecords);
-    ReplaceHook hook(RefuseWrite(c.refusedWrite, path));
-    Records records({path}, &hook);
+    FaultySaveCalls calls;
+    calls.Fail(Call::Rename, ENOSPC, c.refusedWrite);
+    Records records({path}, &calls);
     records.LoadRecords();
     EXPECT_THROW(records.SaveRecord(2, {"Dee", 2050}), WriteError);
     EXPECT_EQ(ReadBytes(path), c.file) << "write " << c.refusedWrite;

@@ -24,7 +24,7 @@ namespace {
 
 using testing::FaultySaveCalls;
 using testing::ReadBytes;
-using testing::ReplaceHook;
+using testing::RenameHook;
 using testing::TempFolder;
 using testing::WriteBytes;
 using Call = FaultySaveCalls::Call;
@@ -39,8 +39,12 @@ TEST(SaveFailure, EachFailingCallKeepsOneWholeVersionAndLeavesNoTemporaryFile) {
     int nth;              // which call of its kind fails
     bool newFileInPlace;  // the failure came after the rename
   };
+  // The old file is read three times: up to the changed line, after it, and its end; the
+  // second read fails halfway through the copy, the third where a read error could pass for
+  // the end of the file.
   const Case cases[] = {
-      {Call::Open, 1, false},   {Call::Write, 1, false},      {Call::Write, 2, false},
+      {Call::Open, 1, false},   {Call::Read, 1, false},       {Call::Read, 2, false},
+      {Call::Read, 3, false},   {Call::Write, 1, false},      {Call::Write, 2, false},
       {Call::Write, 3, false},  {Call::Fsync, 1, false},      {Call::Fchmod, 1, false},
       {Call::Rename, 1, false}, {Call::FsyncFolder, 1, true},
   };
@@ -90,7 +94,7 @@ struct SimulatedKill {};
 // temporary file stays, whole and no longer locked.
 std::string KilledSave(const std::string& path) {
   std::string left;
-  ReplaceHook kill([&](const std::string& temporary) {
+  RenameHook kill([&](const std::string& temporary) {
     left = temporary;
     throw SimulatedKill{};
   });
@@ -150,7 +154,7 @@ TEST(LeftoverTemporaryFiles, ASaveInTheMiddleOfAnotherLeavesItsFileAlone) {
   WriteBytes(path, kOld);
   // The first save's file is complete and waits for its rename while a second save runs.
   bool secondRan = false;
-  ReplaceHook between([&](const std::string& temporary) {
+  RenameHook between([&](const std::string& temporary) {
     IniFile(path).WriteString("hard", "score", "5");
     secondRan = true;
     EXPECT_TRUE(ReadBytes(temporary).has_value()) << "the second save removed the first's file";

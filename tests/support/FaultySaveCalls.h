@@ -15,7 +15,7 @@ namespace quenlow::testing {
 
 class FaultySaveCalls : public SaveCalls {
  public:
-  enum class Call { None, Open, Write, Fsync, Fchmod, Rename, FsyncFolder };
+  enum class Call { None, Open, Read, Write, Fsync, Fchmod, Rename, FsyncFolder };
 
   // From now on the `nth` call of that kind, and every one after it, fails with `error`.
   void Fail(Call call, int error, int nth = 1) {
@@ -31,6 +31,9 @@ class FaultySaveCalls : public SaveCalls {
 
   int Open(const char* path, int flags, mode_t mode) override {
     return Faulted(Call::Open) ? -1 : SaveCalls::Open(path, flags, mode);
+  }
+  ssize_t Read(int fd, void* buffer, std::size_t size) override {
+    return Faulted(Call::Read) ? -1 : SaveCalls::Read(fd, buffer, size);
   }
   ssize_t Write(int fd, const void* data, std::size_t size) override {
     return Faulted(Call::Write) ? -1 : SaveCalls::Write(fd, data, size);
@@ -61,8 +64,8 @@ class FaultySaveCalls : public SaveCalls {
 };
 
 inline const char* NameOf(FaultySaveCalls::Call call) {
-  constexpr const char* kNames[] = {
-      "none", "open", "write", "fsync", "fchmod", "rename", "the folder's fsync"};
+  constexpr const char* kNames[] = {"none",  "open",   "read",   "write",
+                                    "fsync", "fchmod", "rename", "the folder's fsync"};
   return kNames[static_cast<int>(call)];
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/TempFolder.h"
 #include "tests/torture/SaveSequence.h"
 
 extern char** environ;
@@ -66,23 +67,6 @@ unsigned SeedFromEnvironment() {
   return std::random_device{}();
 }
 
-class Folder {
- public:
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "quenlow-kill-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~Folder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 TEST(InterruptedSave, KilledAtAnyMomentTheFileIsAWholeVersion) {
   const unsigned seed = SeedFromEnvironment();
   std::printf("seed %u (set QUENLOW_TORTURE_SEED to repeat)\n", seed);
@@ -91,7 +75,7 @@ TEST(InterruptedSave, KilledAtAnyMomentTheFileIsAWholeVersion) {
 
   const std::map<std::string, int> legal = LegalContents();
   const std::string start = RenderFile(StartState());
-  Folder folder;
+  testing::TempFolder folder("quenlow-kill");
   const fs::path scoreFile = folder.Path() / "score.ini";
   const std::string program = QUENLOW_SAVE_LOOP;
 
