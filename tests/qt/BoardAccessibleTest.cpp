@@ -120,7 +120,7 @@ class BoardAccessibleTest : public ::testing::Test {
   // An easy game on a field laid out from rows of letters, '.' for an empty cell.
   void Lay(const std::vector<std::string>& rows, int stage = 1) {
     PlayFlow& flow = mainWindow_->Flow();
-    flow.StartGame(Difficulty::Easy);
+    flow.NewGameCommand(Difficulty::Easy);
     Position position{Difficulty::Easy, stage, 0, Board::EmptyField(12, 7)};
     testing::LayRows(position.Board, rows);
     mainWindow_->Game() = Game(chance_, position);

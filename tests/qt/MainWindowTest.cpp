@@ -22,6 +22,7 @@
 
 #include "tests/qt/ModalAnswers.h"
 #include "tests/support/BoardSetup.h"
+#include "tests/support/FlowProbe.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/Boxes.h"
 #include "ui/qt/LeaderboardWindow.h"
@@ -292,7 +293,7 @@ TEST_F(MainWindowTest, PickedTileShowsInvertedOnTheBoard) {
   Command("EasyCommand")->trigger();
   QTest::mouseClick(BoardWidget(), Qt::RightButton, Qt::NoModifier, QPoint(101, 126));
   QCoreApplication::processEvents();
-  EXPECT_EQ(mainWindow.Flow().CurrentPick().Count, 1);
+  EXPECT_EQ(testing::FlowProbe(mainWindow.Flow()).CurrentPick().Count, 1);
   EXPECT_EQ(Board().pixelColor(82, 102), QColor(Qt::black));
   EXPECT_EQ(BoardWidget()->ShownVersion(), mainWindow.Picture().Version());
 }
