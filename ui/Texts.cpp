@@ -41,10 +41,6 @@ std::string Render(const Text& text, const Translate& translate) {
   return Compose(translate(text.phrase), pieces);
 }
 
-std::string Chinese(const Text& text) {
-  return Render(text, [](const Phrase& phrase) { return std::string(phrase.source); });
-}
-
 Phrase StageName(int stage) {
   if (stage < 1 || stage > 9) return QUENLOW_TEXT("Stage name", "");
   return texts::kStageNames[stage - 1];

@@ -52,8 +52,6 @@ using Translate = std::function<std::string(const Phrase&)>;
 std::string Compose(std::string_view wording, const std::vector<std::string>& pieces);
 // The text in the language `translate` looks up, its phrase pieces translated too.
 std::string Render(const Text& text, const Translate& translate);
-// The text in the game's own language, as the play flow's tests see it.
-std::string Chinese(const Text& text);
 
 // ---- the catalogue --------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/Chinese.h"
 #include "ui/Texts.h"
 
 namespace quenlow::testing {
