@@ -77,19 +77,19 @@ class FlowTest : public ::testing::Test {
   void Lay(const std::vector<std::string>& rows) {
     Position position = PositionOf(game);
     LayRows(position.Board, rows);
-    game = Game(random, position);
+    game = GameSetup::At(random, position);
     drawing.DrawBoard();
   }
   // The game taken up again where it stands, with another score or stage.
   void SetScore(int score) {
     Position position = PositionOf(game);
     position.Score = score;
-    game = Game(random, position);
+    game = GameSetup::At(random, position);
   }
   void SetStage(int stage) {
     Position position = PositionOf(game);
     position.Stage = stage;
-    game = Game(random, position);
+    game = GameSetup::At(random, position);
   }
 
   void PressCell(int x, int y) {

@@ -344,9 +344,9 @@ TEST_F(MainWindowTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt)
   EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("0"));
 
   Game& game = mainWindow.Game();
-  Position scored = testing::PositionOf(game);
+  testing::Position scored = testing::PositionOf(game);
   scored.Score = 350;
-  game = Game(chance_, scored);
+  game = testing::GameSetup::At(chance_, scored);
   QStringList seen;
   ModalAnswers answers([&](QWidget* box) {
     seen << box->windowTitle();
@@ -410,9 +410,9 @@ TEST_F(MainWindowTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
   ShowActive();
   Command("EasyCommand")->trigger();
   Game& game = mainWindow.Game();
-  Position scored = testing::PositionOf(game);
+  testing::Position scored = testing::PositionOf(game);
   scored.Score = 350;
-  game = Game(chance_, scored);
+  game = testing::GameSetup::At(chance_, scored);
   ModalAnswers answers([&](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
   TickTimer()->setInterval(1);
   LeaderboardWindow& board = *Leaderboard();
