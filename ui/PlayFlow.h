@@ -78,12 +78,12 @@ class PlayFlow {
 
   // The two ways a pair leaves the board.
   struct RemovalKind {
-    Mark mark;            // how the pair is shown while it goes
-    bool marksBothCells;  // else only From: the player's pick (To) is marked already
-    bool playersPace;     // the preset's pause, time bonus and points, and the score label
-    int pauseMs;          // otherwise this pause
-    int timeBonus;        // and this much time, and no points
-    bool asksToShuffle;   // a board left without a pair brings up the shuffle question
+    quenlow::Mark Mark;   // how the pair is shown while it goes
+    bool MarksBothCells;  // else only From: the player's pick (To) is marked already
+    bool PlayersPace;     // the preset's pause, time bonus and points, and the score label
+    int PauseMs;          // otherwise this pause
+    int TimeBonus;        // and this much time, and no points
+    bool AsksToShuffle;   // a board left without a pair brings up the shuffle question
   };
   static constexpr RemovalKind kByPlayer{Mark::Pick, false, true, 0, 0, true};
   static constexpr RemovalKind kAutomatic{Mark::Hint, true, false, 200, 1, false};

@@ -30,15 +30,15 @@ std::string Compose(std::string_view wording, const std::vector<std::string>& pi
 
 std::string Render(const Text& text, const Translate& translate) {
   std::vector<std::string> pieces;
-  pieces.reserve(text.pieces.size());
-  for (const Piece& piece : text.pieces) {
+  pieces.reserve(text.Pieces.size());
+  for (const Piece& piece : text.Pieces) {
     if (const Phrase* phrase = std::get_if<Phrase>(&piece)) {
       pieces.push_back(translate(*phrase));
     } else {
       pieces.push_back(std::get<std::string>(piece));
     }
   }
-  return Compose(translate(text.phrase), pieces);
+  return Compose(translate(text.Phrase), pieces);
 }
 
 Phrase StageName(int stage) {

@@ -23,8 +23,8 @@
 namespace quenlow {
 
 struct Phrase {
-  std::string_view context;
-  std::string_view source;  // the Chinese wording
+  std::string_view Context;
+  std::string_view Source;  // the Chinese wording
   friend bool operator==(const Phrase&, const Phrase&) = default;
 };
 
@@ -38,10 +38,11 @@ struct Phrase {
 using Piece = std::variant<Phrase, std::string>;
 
 struct Text {
-  Text(Phrase wording) : phrase(wording) {}  // NOLINT: a plain phrase is a text
-  Text(Phrase wording, std::vector<Piece> parts) : phrase(wording), pieces(std::move(parts)) {}
-  Phrase phrase;
-  std::vector<Piece> pieces;  // %1 is pieces[0]
+  Text(quenlow::Phrase wording) : Phrase(wording) {}  // NOLINT: a plain phrase is a text
+  Text(quenlow::Phrase wording, std::vector<Piece> parts)
+      : Phrase(wording), Pieces(std::move(parts)) {}
+  quenlow::Phrase Phrase;
+  std::vector<Piece> Pieces;  // %1 is Pieces[0]
 };
 
 // Looks a phrase up in a catalogue; answers its wording in the player's language.

@@ -13,7 +13,7 @@
 namespace quenlow::testing {
 
 inline std::string Chinese(const Text& text) {
-  return Render(text, [](const Phrase& phrase) { return std::string(phrase.source); });
+  return Render(text, [](const Phrase& phrase) { return std::string(phrase.Source); });
 }
 
 }  // namespace quenlow::testing

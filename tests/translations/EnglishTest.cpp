@@ -54,8 +54,8 @@ TEST(EnglishCatalogue, HasAnEnglishEntryForEveryTextKeepingItsPieces) {
   QTranslator catalogue;
   ASSERT_TRUE(catalogue.load(CatalogueFile(Language::English)));
   for (const Phrase& phrase : AllPhrases()) {
-    const std::string context(phrase.context);
-    const std::string source(phrase.source);
+    const std::string context(phrase.Context);
+    const std::string source(phrase.Source);
     SCOPED_TRACE(context + " | " + source);
     const QString english = catalogue.translate(context.c_str(), source.c_str());
     EXPECT_FALSE(english.isEmpty());
