@@ -4,8 +4,6 @@
 
 #include "ui/Texts.h"
 
-#include <iterator>
-
 namespace quenlow {
 
 std::string Compose(std::string_view wording, const std::vector<std::string>& pieces) {
@@ -44,68 +42,6 @@ std::string Render(const Text& text, const Translate& translate) {
 Phrase StageName(int stage) {
   if (stage < 1 || stage > 9) return QUENLOW_TEXT("Stage name", "");
   return texts::kStageNames[stage - 1];
-}
-
-const std::vector<Phrase>& AllPhrases() {
-  using namespace texts;
-  static const std::vector<Phrase> all = [] {
-    std::vector<Phrase> list = {
-        kGameMenu,
-        kFunctionMenu,
-        kEasyCommand,
-        kNormalCommand,
-        kHardCommand,
-        kLeaderboardCommand,
-        kRemovePairCommand,
-        kHintCommand,
-        kShuffleCommand,
-        kPauseCommand,
-        kHelpCommand,
-        kAboutCommand,
-        kQuitCommand,
-        kLevel,
-        kNoPair,
-        kShuffleQuestion,
-        kAllStagesCleared,
-        kStageCleared,
-        kTimeUp,
-        kHelp,
-        kRecordTitle,
-        kEasyRecordPrompt,
-        kNormalRecordPrompt,
-        kHardRecordPrompt,
-        kOkButton,
-        kCancelButton,
-        kYesButton,
-        kNoButton,
-        kQuestionTitle,
-        kLeaderboardTitle,
-        kEasyRow,
-        kNormalRow,
-        kHardRow,
-        kResetButton,
-        kLeaderboardClose,
-        kAboutTitle,
-        kHomePageCaption,
-        kMailCaption,
-        kRules,
-        kAboutClose,
-        kBoardName,
-        kEmptyCellName,
-        kTimeBarName,
-        kPauseName,
-        kLevelName,
-        kScoreName,
-        kUsage,
-        kUnknownOption,
-        kUnexpectedArgument,
-        kOptionNeedsValue,
-        kNoDisplay,
-    };
-    list.insert(list.end(), std::begin(kStageNames), std::end(kStageNames));
-    return list;
-  }();
-  return all;
 }
 
 }  // namespace quenlow

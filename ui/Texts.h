@@ -9,7 +9,8 @@
 // the catalogue of the player's language; without one, the Chinese wording stands.
 //
 // QUENLOW_TEXT marks a phrase for the translation tools (lupdate reads it as a
-// context-and-source marker); it must be given the two string literals themselves.
+// context-and-source marker), which draw the catalogue's list of phrases from the code; it
+// must be given the two string literals themselves.
 //
 // A text with pieces (the level text: a stage number and a stage name) keeps them as %1, %2 …
 // in its wording, so that a translation may put them in another order.
@@ -28,9 +29,10 @@ struct Phrase {
   friend bool operator==(const Phrase&, const Phrase&) = default;
 };
 
+// Each argument is put beside an empty literal, so that anything but a literal fails to build.
 #define QUENLOW_TEXT(context, source) \
   ::quenlow::Phrase {                 \
-    context, source                   \
+    "" context, "" source             \
   }
 
 // A piece put into a text: a phrase, which is translated too, or a literal (a number, a name,
@@ -165,8 +167,5 @@ inline constexpr Phrase kNoDisplay = QUENLOW_TEXT(
 
 // The name of a stage 1 to 9; an empty phrase for any other number.
 Phrase StageName(int stage);
-
-// Every phrase of the catalogue, for the checks that each has a translation.
-const std::vector<Phrase>& AllPhrases();
 
 }  // namespace quenlow

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,18 +56,6 @@ TEST(Render, TranslatesTheWordingAndThePhrasePiecesButNotTheLiterals) {
     return marked;
   };
   EXPECT_EQ(Render(text, shout), "<从下到上> (stage 3)");
-}
-
-TEST(AllPhrases, EachPhraseOnceWithAContextAndAWording) {
-  std::set<std::pair<std::string_view, std::string_view>> seen;
-  for (const Phrase& phrase : AllPhrases()) {
-    EXPECT_FALSE(phrase.Context.empty()) << phrase.Source;
-    EXPECT_FALSE(phrase.Source.empty()) << phrase.Context;
-    EXPECT_TRUE(seen.insert({phrase.Context, phrase.Source}).second)
-        << phrase.Context << " | " << phrase.Source;
-  }
-  for (int stage = 1; stage <= 9; ++stage)
-    EXPECT_TRUE(seen.contains({"Stage name", StageName(stage).Source}));
 }
 
 }  // namespace
