@@ -25,9 +25,9 @@ using testing::SeededRandom;
 
 // A freshly dealt board of the given size, as a stage starts.
 inline Game DealtBoard(RandomSource& random, int cols, int rows, int kinds) {
-  Game game(random, {.Board = Board::EmptyField(cols, rows)});
+  Game game = testing::GameSetup::At(random, {.Board = Board::EmptyField(cols, rows)});
   game.DealTiles(kinds);
-  return Game(random, testing::PositionOf(game));  // its tiles counted
+  return testing::GameSetup::At(random, testing::PositionOf(game));  // its tiles counted
 }
 
 inline Game DealtHardBoard(RandomSource& random) {
@@ -66,7 +66,8 @@ inline Board LockedLargestBoard() {
 // The boards a hard stage goes through when every pair taken is the first one the scan
 // finds, as the pair-exists check meets them after each removal: the full board first.
 inline std::vector<Board> HardStagePlayed(RandomSource& random, int stage) {
-  Game game(random, {Difficulty::Hard, stage, 0, DealtHardBoard(random).Board()});
+  Game game =
+      testing::GameSetup::At(random, {Difficulty::Hard, stage, 0, DealtHardBoard(random).Board()});
   std::vector<Board> boards;
   while (true) {
     boards.push_back(game.Board());

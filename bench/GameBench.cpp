@@ -203,7 +203,7 @@ BENCHMARK(BM_DealTilesHard);
 
 void BM_DealTilesLargest(benchmark::State& state) {
   ClockRandom random;
-  Game game(random, {.Board = Board::EmptyField(39, 29)});
+  Game game = testing::GameSetup::At(random, {.Board = Board::EmptyField(39, 29)});
   for (auto _ : state) {
     game.DealTiles(26);
     benchmark::ClobberMemory();

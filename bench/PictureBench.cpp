@@ -152,7 +152,7 @@ void BM_PickingPress(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     press();
     const auto end = std::chrono::steady_clock::now();
-    if (mainWindow.Flow().CurrentPick().Count != 1) {
+    if (!mainWindow.Flow().PendingPick()) {
       state.SkipWithError("the press did not pick the tile");
       break;
     }

@@ -63,14 +63,6 @@ struct Board {
   }
   void Swap(Cell a, Cell b) { std::swap((*this)(a.X, a.Y), (*this)(b.X, b.Y)); }
 
-  // The tiles on the field.
-  int CountTiles() const {
-    int count = 0;
-    for (int x = 1; x <= Cols; ++x)
-      for (int y = 1; y <= Rows; ++y) count += At({x, y}) != 0;
-    return count;
-  }
-
   // The grid as stored, ring and beyond included: for whoever must see what At hides.
   TileKind& operator()(int x, int y) { return Cells[x * kGridRows + y]; }
   const TileKind& operator()(int x, int y) const { return Cells[x * kGridRows + y]; }

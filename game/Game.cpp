@@ -22,17 +22,6 @@ std::int32_t AddPoints(std::int32_t score, std::int32_t points) {
 
 }  // namespace
 
-Game::Game(RandomSource& random, const Position& position)
-    : random_(&random), board_(position.Board) {
-  // A field the grid cannot hold with its ring is cut down, as every rule relies on the ring.
-  board_.Cols = std::clamp(board_.Cols, 0, kMaxFieldCols);
-  board_.Rows = std::clamp(board_.Rows, 0, kMaxFieldRows);
-  state_.Difficulty = position.Difficulty;
-  state_.Stage = position.Stage;
-  state_.Score = position.Score;
-  state_.Remaining = board_.CountTiles();
-}
-
 // ---------------------------------------------------------------------------------------
 // Presets and dealing
 

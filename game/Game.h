@@ -16,21 +16,14 @@
 
 namespace quenlow {
 
-// A point of play to take a game up from: its difficulty, stage and score, and the board as it
-// stands.
-struct Position {
-  quenlow::Difficulty Difficulty = quenlow::Difficulty::None;
-  int Stage = 1;
-  int Score = 0;
-  quenlow::Board Board;
-};
+namespace testing {
+class GameSetup;
+}
 
 class Game {
  public:
   // No game yet: an empty board and a zero state until the first preset.
   explicit Game(RandomSource& random) : random_(&random) {}
-  // The game at the given position; the tiles still to take are those on its field.
-  Game(RandomSource& random, const Position& position);
 
   const GameState& State() const { return state_; }
   const quenlow::Board& Board() const { return board_; }
@@ -53,6 +46,9 @@ class Game {
   void ShuffleBoard();
 
  private:
+  // The rules' tests take a game up at the point of play they need.
+  friend class testing::GameSetup;
+
   RandomSource* random_;  // never null; a pointer so that a game can be copied and assigned
   GameState state_;
   quenlow::Board board_;

@@ -22,9 +22,9 @@ std::optional<LinkedPair> FindFirstPair(const Board& board) {
   // not up front: most boards in play link early, and the scan then has read no more of the
   // board than the plain double loop would have.
   struct KindTiles {
-    int begin = -1;  // into `later`: the kind's tiles after its first one, in scan order
-    int end = -1;
-    int next = -1;  // the first of them that is still ahead of the scan
+    int Begin = -1;  // into `later`: the kind's tiles after its first one, in scan order
+    int End = -1;
+    int Next = -1;  // the first of them that is still ahead of the scan
   };
   std::array<KindTiles, 27> letters;                       // 1..26, the kinds a deal hands out
   std::unordered_map<TileKind, KindTiles> otherKinds;      // whatever else a board may hold
@@ -38,10 +38,10 @@ std::optional<LinkedPair> FindFirstPair(const Board& board) {
       if (kind == 0) continue;
       const Cell from{x, y};
       KindTiles& tiles = kind >= 1 && kind <= 26 ? letters[kind] : otherKinds[kind];
-      if (tiles.begin < 0) {
+      if (tiles.Begin < 0) {
         // The first of its kind: gather the rest of the kind as it is tried. Nothing else is
         // gathered meanwhile, so the kind's tiles stay together in `later`.
-        tiles.begin = tiles.next = used;
+        tiles.Begin = tiles.Next = used;
         for (int x2 = x, y2 = y + 1; x2 <= cols; ++x2, y2 = 1)
           for (; y2 <= rows; ++y2) {
             const int at = x2 * kGridRows + y2;
@@ -50,11 +50,11 @@ std::optional<LinkedPair> FindFirstPair(const Board& board) {
             const CellPair pair{from, {x2, y2}};
             if (auto link = FindLink(board, pair)) return LinkedPair{pair, *link};
           }
-        tiles.end = used;
+        tiles.End = used;
         continue;
       }
-      ++tiles.next;  // this very tile, which the kind's earlier tiles had ahead of them
-      for (int i = tiles.next; i < tiles.end; ++i) {
+      ++tiles.Next;  // this very tile, which the kind's earlier tiles had ahead of them
+      for (int i = tiles.Next; i < tiles.End; ++i) {
         const CellPair pair{from, {later[i] / kGridRows, later[i] % kGridRows}};
         if (auto link = FindLink(board, pair)) return LinkedPair{pair, *link};
       }

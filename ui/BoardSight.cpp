@@ -33,7 +33,7 @@ std::string CellName(const BoardSight& sight, Cell cell, const Translate& transl
 
 SightChanges CompareSights(const BoardSight& before, const BoardSight& after) {
   // A name changes in every language when it changes in one.
-  const Translate inChinese = [](const Phrase& phrase) { return std::string(phrase.source); };
+  const Translate inChinese = [](const Phrase& phrase) { return std::string(phrase.Source); };
   SightChanges changes;
   changes.Reshaped = before.Cols != after.Cols || before.Rows != after.Rows;
   for (int y = 1; y <= after.Rows; ++y) {

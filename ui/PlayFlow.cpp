@@ -290,22 +290,22 @@ void PlayFlow::RemovalSequence(const LinkedPair& pair, const RemovalKind& kind) 
   OnExit notBusy([this] { --busy_; });
   const CellPair& cells = pair.Cells;
   const Preset preset = game_.Rules();
-  const int pauseMs = kind.playersPace ? preset.PauseMs : kind.pauseMs;
-  const int timeBonus = kind.playersPace ? preset.TimeBonus : kind.timeBonus;
-  const int points = kind.playersPace ? preset.PairPoints : 0;
+  const int pauseMs = kind.PlayersPace ? preset.PauseMs : kind.PauseMs;
+  const int timeBonus = kind.PlayersPace ? preset.TimeBonus : kind.TimeBonus;
+  const int points = kind.PlayersPace ? preset.PairPoints : 0;
 
-  MarkCell(cells.From, kind.mark);
-  if (kind.marksBothCells) MarkCell(cells.To, kind.mark);
+  MarkCell(cells.From, kind.Mark);
+  if (kind.MarksBothCells) MarkCell(cells.To, kind.Mark);
   ShowLink(pair);
   game_.TakePair(cells, points);
   screen_.RepaintBoard();
   screen_.Wait(pauseMs);
   SetGauge(gauge_ + timeBonus);
-  if (kind.playersPace) screen_.SetScoreText(ScoreText(game_.State().Score));
+  if (kind.PlayersPace) screen_.SetScoreText(ScoreText(game_.State().Score));
   game_.ShiftTiles();
   Redraw();
   const bool cleared = game_.State().Remaining == 0;
-  if (kind.asksToShuffle && !cleared && !PairLeft() &&
+  if (kind.AsksToShuffle && !cleared && !PairLeft() &&
       screen_.AskQuestion(texts::kShuffleQuestion)) {
     for (int i = 0; i < kShufflesOnDeadlock; ++i) ShuffleTiles();
   }

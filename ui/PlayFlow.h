@@ -20,6 +20,10 @@
 
 namespace quenlow {
 
+namespace testing {
+class FlowProbe;
+}
+
 // The keys the board takes: the four arrows, Space or Return (a press on the cell under
 // the cursor), and Escape (drops a pending pick).
 enum class BoardKey { Left, Right, Up, Down, Press, Drop };
@@ -60,38 +64,26 @@ class PlayFlow {
   // records in memory are unchanged).
   bool ResetRecordsCommand();
 
-  // The steps the events are made of (public so that tests can reach them).
-  void StartGame(Difficulty difficulty);
-  // Takes the first pair the scan finds away, or says there is none and shuffles.
-  void RemoveOnePair();
-  // Whether any pair on the board can be taken away.
-  bool PairLeft() const;
-  // Marks the first pair the scan finds, or says there is none.
-  void ShowHint();
-  void ShuffleTiles();
-
-  const Pick& CurrentPick() const { return pick_; }
+  // What the board's sight reads: the keyboard cursor, the pick, the pause.
   const KeyboardCursor& Cursor() const { return look_.Cursor; }
   // What the board shows over the tiles now; the picture is the board drawn with it.
   const BoardLook& Look() const { return look_; }
   // The first tile of a pick waiting for its second press; nothing otherwise.
   std::optional<Cell> PendingPick() const;
-  int GaugeValue() const { return gauge_; }
-  quenlow::GaugeColour GaugeColour() const { return gaugeColour_; }
   bool Paused() const { return paused_; }
-  bool BoardEnabled() const { return boardEnabled_; }
-  bool TimerRunning() const { return timerRunning_; }
-  bool Busy() const { return busy_ > 0; }
 
  private:
+  // The flow's tests read its state and run its steps through this fixture.
+  friend class testing::FlowProbe;
+
   // The two ways a pair leaves the board.
   struct RemovalKind {
-    Mark mark;            // how the pair is shown while it goes
-    bool marksBothCells;  // else only From: the player's pick (To) is marked already
-    bool playersPace;     // the preset's pause, time bonus and points, and the score label
-    int pauseMs;          // otherwise this pause
-    int timeBonus;        // and this much time, and no points
-    bool asksToShuffle;   // a board left without a pair brings up the shuffle question
+    quenlow::Mark Mark;   // how the pair is shown while it goes
+    bool MarksBothCells;  // else only From: the player's pick (To) is marked already
+    bool PlayersPace;     // the preset's pause, time bonus and points, and the score label
+    int PauseMs;          // otherwise this pause
+    int TimeBonus;        // and this much time, and no points
+    bool AsksToShuffle;   // a board left without a pair brings up the shuffle question
   };
   static constexpr RemovalKind kByPlayer{Mark::Pick, false, true, 0, 0, true};
   static constexpr RemovalKind kAutomatic{Mark::Hint, true, false, 200, 1, false};
@@ -108,6 +100,16 @@ class PlayFlow {
       return false;
     }
   }
+
+  // The steps the events are made of.
+  void StartGame(Difficulty difficulty);
+  // Takes the first pair the scan finds away, or says there is none and shuffles.
+  void RemoveOnePair();
+  // Whether any pair on the board can be taken away.
+  bool PairLeft() const;
+  // Marks the first pair the scan finds, or says there is none.
+  void ShowHint();
+  void ShuffleTiles();
 
   // Whether presses and keys count now: not while a pair is being taken away (from inside
   // one of its boxes), not during a pause and not after time-up.

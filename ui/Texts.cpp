@@ -4,8 +4,6 @@
 
 #include "ui/Texts.h"
 
-#include <iterator>
-
 namespace quenlow {
 
 std::string Compose(std::string_view wording, const std::vector<std::string>& pieces) {
@@ -30,86 +28,20 @@ std::string Compose(std::string_view wording, const std::vector<std::string>& pi
 
 std::string Render(const Text& text, const Translate& translate) {
   std::vector<std::string> pieces;
-  pieces.reserve(text.pieces.size());
-  for (const Piece& piece : text.pieces) {
+  pieces.reserve(text.Pieces.size());
+  for (const Piece& piece : text.Pieces) {
     if (const Phrase* phrase = std::get_if<Phrase>(&piece)) {
       pieces.push_back(translate(*phrase));
     } else {
       pieces.push_back(std::get<std::string>(piece));
     }
   }
-  return Compose(translate(text.phrase), pieces);
-}
-
-std::string Chinese(const Text& text) {
-  return Render(text, [](const Phrase& phrase) { return std::string(phrase.source); });
+  return Compose(translate(text.Phrase), pieces);
 }
 
 Phrase StageName(int stage) {
   if (stage < 1 || stage > 9) return QUENLOW_TEXT("Stage name", "");
   return texts::kStageNames[stage - 1];
-}
-
-const std::vector<Phrase>& AllPhrases() {
-  using namespace texts;
-  static const std::vector<Phrase> all = [] {
-    std::vector<Phrase> list = {
-        kGameMenu,
-        kFunctionMenu,
-        kEasyCommand,
-        kNormalCommand,
-        kHardCommand,
-        kLeaderboardCommand,
-        kRemovePairCommand,
-        kHintCommand,
-        kShuffleCommand,
-        kPauseCommand,
-        kHelpCommand,
-        kAboutCommand,
-        kQuitCommand,
-        kLevel,
-        kNoPair,
-        kShuffleQuestion,
-        kAllStagesCleared,
-        kStageCleared,
-        kTimeUp,
-        kHelp,
-        kRecordTitle,
-        kEasyRecordPrompt,
-        kNormalRecordPrompt,
-        kHardRecordPrompt,
-        kOkButton,
-        kCancelButton,
-        kYesButton,
-        kNoButton,
-        kQuestionTitle,
-        kLeaderboardTitle,
-        kEasyRow,
-        kNormalRow,
-        kHardRow,
-        kResetButton,
-        kLeaderboardClose,
-        kAboutTitle,
-        kHomePageCaption,
-        kMailCaption,
-        kRules,
-        kAboutClose,
-        kBoardName,
-        kEmptyCellName,
-        kTimeBarName,
-        kPauseName,
-        kLevelName,
-        kScoreName,
-        kUsage,
-        kUnknownOption,
-        kUnexpectedArgument,
-        kOptionNeedsValue,
-        kNoDisplay,
-    };
-    list.insert(list.end(), std::begin(kStageNames), std::end(kStageNames));
-    return list;
-  }();
-  return all;
 }
 
 }  // namespace quenlow

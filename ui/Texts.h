@@ -9,7 +9,8 @@
 // the catalogue of the player's language; without one, the Chinese wording stands.
 //
 // QUENLOW_TEXT marks a phrase for the translation tools (lupdate reads it as a
-// context-and-source marker); it must be given the two string literals themselves.
+// context-and-source marker), which draw the catalogue's list of phrases from the code; it
+// must be given the two string literals themselves.
 //
 // A text with pieces (the level text: a stage number and a stage name) keeps them as %1, %2 …
 // in its wording, so that a translation may put them in another order.
@@ -23,14 +24,15 @@
 namespace quenlow {
 
 struct Phrase {
-  std::string_view context;
-  std::string_view source;  // the Chinese wording
+  std::string_view Context;
+  std::string_view Source;  // the Chinese wording
   friend bool operator==(const Phrase&, const Phrase&) = default;
 };
 
+// Each argument is put beside an empty literal, so that anything but a literal fails to build.
 #define QUENLOW_TEXT(context, source) \
   ::quenlow::Phrase {                 \
-    context, source                   \
+    "" context, "" source             \
   }
 
 // A piece put into a text: a phrase, which is translated too, or a literal (a number, a name,
@@ -38,10 +40,11 @@ struct Phrase {
 using Piece = std::variant<Phrase, std::string>;
 
 struct Text {
-  Text(Phrase wording) : phrase(wording) {}  // NOLINT: a plain phrase is a text
-  Text(Phrase wording, std::vector<Piece> parts) : phrase(wording), pieces(std::move(parts)) {}
-  Phrase phrase;
-  std::vector<Piece> pieces;  // %1 is pieces[0]
+  Text(quenlow::Phrase wording) : Phrase(wording) {}  // NOLINT: a plain phrase is a text
+  Text(quenlow::Phrase wording, std::vector<Piece> parts)
+      : Phrase(wording), Pieces(std::move(parts)) {}
+  quenlow::Phrase Phrase;
+  std::vector<Piece> Pieces;  // %1 is Pieces[0]
 };
 
 // Looks a phrase up in a catalogue; answers its wording in the player's language.
@@ -52,8 +55,6 @@ using Translate = std::function<std::string(const Phrase&)>;
 std::string Compose(std::string_view wording, const std::vector<std::string>& pieces);
 // The text in the language `translate` looks up, its phrase pieces translated too.
 std::string Render(const Text& text, const Translate& translate);
-// The text in the game's own language, as the play flow's tests see it.
-std::string Chinese(const Text& text);
 
 // ---- the catalogue --------------------------------------------------------------------
 
@@ -166,8 +167,5 @@ inline constexpr Phrase kNoDisplay = QUENLOW_TEXT(
 
 // The name of a stage 1 to 9; an empty phrase for any other number.
 Phrase StageName(int stage);
-
-// Every phrase of the catalogue, for the checks that each has a translation.
-const std::vector<Phrase>& AllPhrases();
 
 }  // namespace quenlow

@@ -14,7 +14,7 @@ using FlowCommandTest = FlowTest;
 const std::vector<std::string> kCross = {"bc..........", "cb.........."};
 
 TEST_F(FlowCommandTest, AutomaticRemovalTakesTheFirstPairAndKeepsThePick) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   TickTo(49);
   Lay({"aa..........", "............", "..bb........"});
   PressCell(3, 3);
@@ -37,13 +37,13 @@ TEST_F(FlowCommandTest, AutomaticRemovalTakesTheFirstPairAndKeepsThePick) {
   EXPECT_EQ(game.Board().At({1, 1}), 0);
   EXPECT_EQ(game.Board().At({2, 1}), 0);
   EXPECT_EQ(State().Remaining, 2);
-  EXPECT_EQ(flow.GaugeValue(), 50);
-  EXPECT_EQ(flow.GaugeColour(), GaugeColour::Yellow);
+  EXPECT_EQ(probe.GaugeValue(), 50);
+  EXPECT_EQ(probe.GaugeColour(), GaugeColour::Yellow);
   EXPECT_EQ(State().Score, 0);
   for (const auto& entry : screen.log) EXPECT_NE(entry.rfind("score:", 0), 0u) << entry;
   EXPECT_EQ(screen.Boxes(), 0);
   // The pick is still pending, though its mark went with the redraw.
-  EXPECT_EQ(flow.CurrentPick().Count, 1);
+  EXPECT_EQ(probe.CurrentPick().Count, 1);
   EXPECT_TRUE(ShownPlain(3, 3));
   ExpectSound();
 
@@ -54,15 +54,15 @@ TEST_F(FlowCommandTest, AutomaticRemovalTakesTheFirstPairAndKeepsThePick) {
 }
 
 TEST_F(FlowCommandTest, AutomaticRemovalAtAFullBarStaysAtAHundred) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay({"aa..........", "bb.........."});
   flow.RemovePairCommand();
-  EXPECT_EQ(flow.GaugeValue(), 100);
+  EXPECT_EQ(probe.GaugeValue(), 100);
   EXPECT_EQ(State().Remaining, 2);
 }
 
 TEST_F(FlowCommandTest, AutomaticRemovalWithoutAPairShufflesThreeTimes) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay(kCross);
   screen.log.clear();
   const int reseeds = random.reseeds;
@@ -76,7 +76,7 @@ TEST_F(FlowCommandTest, AutomaticRemovalWithoutAPairShufflesThreeTimes) {
 }
 
 TEST_F(FlowCommandTest, HintMarksThePairAndASecondHintTakesTheMarksAway) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay({"bc..........", "cb..........", "............", "....dd......"});
   const auto plain = Pixels();
   const auto cells = Field();
@@ -104,7 +104,7 @@ TEST_F(FlowCommandTest, HintMarksThePairAndASecondHintTakesTheMarksAway) {
 }
 
 TEST_F(FlowCommandTest, HintWithoutAPairSaysSoAndDrawsNothing) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay(kCross);
   const auto plain = Pixels();
   flow.HintCommand();
@@ -113,15 +113,15 @@ TEST_F(FlowCommandTest, HintWithoutAPairSaysSoAndDrawsNothing) {
 }
 
 TEST_F(FlowCommandTest, PairCheckLooksWithoutTouchingAnything) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay(kCross);
-  EXPECT_FALSE(flow.PairLeft());
+  EXPECT_FALSE(probe.PairLeft());
   Lay({"bc..........", "cb..........", "..........aa"});
   screen.log.clear();
   const auto pixels = Pixels();
   const auto cells = Field();
   const int reseeds = random.reseeds;
-  EXPECT_TRUE(flow.PairLeft());
+  EXPECT_TRUE(probe.PairLeft());
   EXPECT_TRUE(screen.log.empty());
   EXPECT_EQ(Pixels(), pixels);
   EXPECT_EQ(Field(), cells);
@@ -136,7 +136,7 @@ TEST_F(FlowCommandTest, SearchCommandsBeforeTheFirstGame) {
   flow.ShuffleCommand();
   EXPECT_EQ(screen.log,
             (std::vector<std::string>{"message:没有可提示的方块", "message:没有可提示的方块"}));
-  EXPECT_FALSE(flow.PairLeft());
+  EXPECT_FALSE(probe.PairLeft());
   EXPECT_EQ(State().Remaining, 0);
   EXPECT_EQ(Pixels(), black);
   ExpectSound();
@@ -155,7 +155,7 @@ TEST_F(FlowCommandTest, PauseAndResumeBeforeTheFirstGameRunsTheHiddenBarDown) {
   TickTo(1);
   EXPECT_EQ(screen.Boxes(), 0);
   flow.Tick();
-  EXPECT_EQ(flow.GaugeValue(), 0);
+  EXPECT_EQ(probe.GaugeValue(), 0);
   EXPECT_FALSE(screen.timerRunning);
   EXPECT_FALSE(screen.boardEnabled);
   // No difficulty, so no record check.
@@ -165,7 +165,7 @@ TEST_F(FlowCommandTest, PauseAndResumeBeforeTheFirstGameRunsTheHiddenBarDown) {
 }
 
 TEST_F(FlowCommandTest, PauseStopsTheBarAndTheBoard) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay({"aa..........", "bb.........."});
   TickTo(90);
   PressCell(1, 1);
@@ -176,17 +176,17 @@ TEST_F(FlowCommandTest, PauseStopsTheBarAndTheBoard) {
   const auto pixels = Pixels();
   PressCell(2, 1);
   PressCell(1, 2);
-  EXPECT_EQ(flow.CurrentPick().Count, 1);
+  EXPECT_EQ(probe.CurrentPick().Count, 1);
   EXPECT_EQ(State().Remaining, 4);
   EXPECT_EQ(Pixels(), pixels);
   flow.Tick();  // a tick already on its way when the timer stopped
-  EXPECT_EQ(flow.GaugeValue(), 90);
+  EXPECT_EQ(probe.GaugeValue(), 90);
 
   flow.PauseCommand();
   EXPECT_EQ(screen.log.back(), "timer:on");
   EXPECT_FALSE(screen.paused);
   flow.Tick();
-  EXPECT_EQ(flow.GaugeValue(), 89);
+  EXPECT_EQ(probe.GaugeValue(), 89);
   PressCell(2, 1);  // the pick made before the pause completes
   EXPECT_EQ(State().Remaining, 2);
   // The bar and both labels stayed on show throughout.
@@ -209,15 +209,15 @@ TEST_F(FlowCommandTest, ANewGameWhilePausedStaysCovered) {
   EXPECT_EQ(TilesOnField(), 84);
 
   PressCell(1, 1);
-  EXPECT_EQ(flow.CurrentPick().Count, 0);
+  EXPECT_EQ(probe.CurrentPick().Count, 0);
   flow.Tick();
-  EXPECT_EQ(flow.GaugeValue(), 99);  // the covered game runs
+  EXPECT_EQ(probe.GaugeValue(), 99);  // the covered game runs
 
   flow.PauseCommand();
   EXPECT_FALSE(screen.paused);
   EXPECT_TRUE(screen.timerRunning);
   PressCell(1, 1);
-  EXPECT_EQ(flow.CurrentPick().Count, 1);
+  EXPECT_EQ(probe.CurrentPick().Count, 1);
   ExpectSound();
 }
 
@@ -234,7 +234,7 @@ TEST_F(FlowCommandTest, PlainCommands) {
       {&PlayFlow::AboutCommand, {"about"}},
       {&PlayFlow::QuitCommand, {"close"}},
   };
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   PressCell(1, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.log.front());
@@ -243,7 +243,7 @@ TEST_F(FlowCommandTest, PlainCommands) {
     (flow.*c.command)();
     EXPECT_EQ(screen.log, c.log);
     EXPECT_EQ(Pixels(), pixels);
-    EXPECT_EQ(flow.CurrentPick().Count, 1);
+    EXPECT_EQ(probe.CurrentPick().Count, 1);
     EXPECT_TRUE(screen.timerRunning);
   }
 }

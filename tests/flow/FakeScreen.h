@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Chinese.h"
 #include "ui/Screen.h"
-#include "ui/Texts.h"
 
 namespace quenlow::testing {
 

@@ -25,6 +25,7 @@
 #include "tests/support/BoardSetup.h"
 #include "tests/support/FakeRandom.h"
 #include "tests/support/FaultySaveCalls.h"
+#include "tests/support/FlowProbe.h"
 #include "tests/support/Printing.h"
 #include "tests/support/TempFolder.h"
 #include "ui/BoardDrawing.h"
@@ -76,19 +77,19 @@ class FlowTest : public ::testing::Test {
   void Lay(const std::vector<std::string>& rows) {
     Position position = PositionOf(game);
     LayRows(position.Board, rows);
-    game = Game(random, position);
+    game = GameSetup::At(random, position);
     drawing.DrawBoard();
   }
   // The game taken up again where it stands, with another score or stage.
   void SetScore(int score) {
     Position position = PositionOf(game);
     position.Score = score;
-    game = Game(random, position);
+    game = GameSetup::At(random, position);
   }
   void SetStage(int stage) {
     Position position = PositionOf(game);
     position.Stage = stage;
-    game = Game(random, position);
+    game = GameSetup::At(random, position);
   }
 
   void PressCell(int x, int y) {
@@ -98,8 +99,8 @@ class FlowTest : public ::testing::Test {
 
   // Ticks until the time bar shows the given value (from above).
   void TickTo(int value) {
-    for (int guard = 0; flow.GaugeValue() > value && guard < 200; ++guard) flow.Tick();
-    ASSERT_EQ(flow.GaugeValue(), value);
+    for (int guard = 0; probe.GaugeValue() > value && guard < 200; ++guard) flow.Tick();
+    ASSERT_EQ(probe.GaugeValue(), value);
   }
 
   // A pixel near the top-left corner of the cell, clear of any link through its centre.
@@ -178,15 +179,15 @@ class FlowTest : public ::testing::Test {
       EXPECT_EQ(board(0, y), 0) << "ring cell 0," << y;
       EXPECT_EQ(board(s.Cols + 1, y), 0) << "ring cell " << s.Cols + 1 << "," << y;
     }
-    const int picked = flow.CurrentPick().Count;
+    const int picked = probe.CurrentPick().Count;
     EXPECT_TRUE(picked == 0 || picked == 1) << "pick count " << picked;
-    EXPECT_GE(flow.GaugeValue(), 0);
-    EXPECT_LE(flow.GaugeValue(), 100);
+    EXPECT_GE(probe.GaugeValue(), 0);
+    EXPECT_LE(probe.GaugeValue(), 100);
     EXPECT_TRUE(screen.gaugeAlwaysInRange);
     if (screen.gauge >= 0) {
-      EXPECT_EQ(screen.gauge, flow.GaugeValue());
+      EXPECT_EQ(screen.gauge, probe.GaugeValue());
     }
-    EXPECT_FALSE(flow.Busy());
+    EXPECT_FALSE(probe.Busy());
   }
 
   CountingRandom random;
@@ -200,6 +201,7 @@ class FlowTest : public ::testing::Test {
   BoardDrawing drawing{game, picture, tiles};
   FakeScreen screen;
   PlayFlow flow{game, records, drawing, screen};
+  FlowProbe probe{flow};
 };
 
 }  // namespace quenlow::testing

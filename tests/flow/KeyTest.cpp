@@ -48,7 +48,7 @@ class FlowKeyTest : public FlowTest {
     for (int x = 1; x <= game.Board().Cols; ++x) {
       for (int y = 1; y <= game.Board().Rows; ++y) marks.push_back(flow.Look().At({x, y}));
     }
-    const Pick& p = flow.CurrentPick();
+    const Pick& p = probe.CurrentPick();
     return {screen.log,        Field(),       p.Count,          p.Place, State().Score,
             State().Remaining, State().Stage, flow.Look().Link, marks};
   }
@@ -76,7 +76,7 @@ TEST_F(FlowKeyTest, TheCursorShowsFirstThenMovesAndStopsAtTheEdges) {
       {Difficulty::Easy, 12, 7}, {Difficulty::Normal, 13, 8}, {Difficulty::Hard, 14, 9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.difficulty));
-    flow.StartGame(c.difficulty);
+    flow.NewGameCommand(c.difficulty);
     // Each game of this loop starts where the last one left the cursor: bring it home.
     Repeat(flow, BoardKey::Left, 20);
     Repeat(flow, BoardKey::Up, 20);
@@ -132,7 +132,7 @@ TEST_F(FlowKeyTest, SpaceAndReturnPressTheCellUnderTheCursorAsTheMouseDoes) {
     Outcome byMouse, byKeys;
     std::vector<std::uint8_t> mousePixels;
     for (const bool keys : {false, true}) {
-      flow.StartGame(Difficulty::Easy);
+      flow.NewGameCommand(Difficulty::Easy);
       Lay(kCrossAndPairs);
       if (keys) WalkTo(1, 1);
       screen.log.clear();
@@ -154,7 +154,7 @@ TEST_F(FlowKeyTest, SpaceAndReturnPressTheCellUnderTheCursorAsTheMouseDoes) {
 
 TEST_F(FlowKeyTest, AHiddenCursorTakesNoSpaceAndNoEscape) {
   // A mouse player with a pick pending hits Space and Escape by mistake.
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay(kCrossAndPairs);
   PressCell(5, 4);
   const auto before = Pixels();
@@ -186,7 +186,7 @@ TEST_F(FlowKeyTest, EscapeDropsThePendingPickAndShowsTheTileAsBefore) {
   };
   for (const Case& c : {Case{"straight after the pick", false}, Case{"after a shuffle", true}}) {
     SCOPED_TRACE(c.name);
-    flow.StartGame(Difficulty::Easy);
+    flow.NewGameCommand(Difficulty::Easy);
     Lay(kCrossAndPairs);
     const auto plain = Pixels();
     KeyCell(5, 4);
@@ -194,7 +194,7 @@ TEST_F(FlowKeyTest, EscapeDropsThePendingPickAndShowsTheTileAsBefore) {
     if (c.shuffled) flow.ShuffleCommand();
     flow.KeyPress(BoardKey::Drop);
     EXPECT_FALSE(flow.PendingPick());
-    EXPECT_EQ(flow.CurrentPick().Count, 0);
+    EXPECT_EQ(probe.CurrentPick().Count, 0);
     EXPECT_TRUE(ShownPlain(5, 4));
     EXPECT_FALSE(flow.Look().At({5, 4}).Inverted);
     if (!c.shuffled) {
@@ -211,7 +211,7 @@ TEST_F(FlowKeyTest, EscapeDropsThePendingPickAndShowsTheTileAsBefore) {
 }
 
 TEST_F(FlowKeyTest, AWholeStagePlayedWithKeysOnly) {
-  flow.StartGame(Difficulty::Normal);
+  flow.NewGameCommand(Difficulty::Normal);
   Lay({"a...........a", ".b.........b.", "..c.......c..", ".............", "......dd....."});
   WalkTo(13, 8);  // the far corner first: the cursor must stay there through the clear
   for (const auto& [first, second] : {std::pair{Cell{1, 1}, Cell{13, 1}},
@@ -231,7 +231,7 @@ TEST_F(FlowKeyTest, AWholeStagePlayedWithKeysOnly) {
 }
 
 TEST_F(FlowKeyTest, TheCursorKeepsItsStateThroughShufflesAndNewGames) {
-  flow.StartGame(Difficulty::Hard);
+  flow.NewGameCommand(Difficulty::Hard);
   WalkTo(14, 9);
   flow.ShuffleCommand();
   EXPECT_EQ(flow.Cursor(), (KeyboardCursor{{14, 9}, true}));
@@ -284,7 +284,7 @@ TEST_F(FlowKeyTest, KeysDoNothingWhereAPressDoesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    flow.StartGame(Difficulty::Easy);
+    flow.NewGameCommand(Difficulty::Easy);
     Lay(c.board);
     int inside = 0;
     c.around([&] {

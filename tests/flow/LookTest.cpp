@@ -44,7 +44,7 @@ const std::vector<std::string> kBoard = {
 };
 
 TEST_P(FlowLookTest, EachStepOfPlayIsRedrawnAsItStands) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay(kBoard);
   screen.answers = {false, false, false};
   struct Step {
@@ -90,7 +90,7 @@ TEST_P(FlowLookTest, EachStepOfPlayIsRedrawnAsItStands) {
 TEST_P(FlowLookTest, ALinkOnShowIsRedrawnWithTheLettersItJoins) {
   for (const bool byPlayer : {true, false}) {
     SCOPED_TRACE(byPlayer ? "player's pair" : "automatic removal");
-    flow.StartGame(Difficulty::Easy);
+    flow.NewGameCommand(Difficulty::Easy);
     Lay({"a...a.......", "............", "......bb...."});
     // The cursor ends on the far end of the link, which the path ends in.
     for (int i = 0; i < 12; ++i) Keys({BoardKey::Left});
@@ -121,7 +121,7 @@ TEST_P(FlowLookTest, ARandomSessionIsRedrawnAsItStandsAfterEveryEvent) {
   std::mt19937 engine(99u + static_cast<unsigned>(GetParam()));
   std::uniform_int_distribution<int> percent(0, 99);
   screen.onRepaint = [&] { ASSERT_EQ(Redrawn(), ""); };
-  flow.StartGame(Difficulty::Hard);
+  flow.NewGameCommand(Difficulty::Hard);
   for (int i = 0; i < 400; ++i) {
     const int roll = percent(engine);
     const BoardKey keys[] = {BoardKey::Left, BoardKey::Right, BoardKey::Up,

@@ -53,15 +53,15 @@ TEST_F(FlowPickTest, OnlyPressesStrictlyInsideTheFieldCount) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
                  << "difficulty " << c.difficulty << " press " << c.x << "," << c.y);
-    flow.StartGame(static_cast<Difficulty>(c.difficulty));
+    flow.NewGameCommand(static_cast<Difficulty>(c.difficulty));
     const auto before = Pixels();
     flow.BoardPress(c.x, c.y);
     if (c.picks) {
-      EXPECT_EQ(flow.CurrentPick().Count, 1);
-      EXPECT_EQ(flow.CurrentPick().Place, (Cell{c.cellX, c.cellY}));
+      EXPECT_EQ(probe.CurrentPick().Count, 1);
+      EXPECT_EQ(probe.CurrentPick().Place, (Cell{c.cellX, c.cellY}));
       EXPECT_TRUE(ShownInverted(c.cellX, c.cellY));
     } else {
-      EXPECT_EQ(flow.CurrentPick().Count, 0);
+      EXPECT_EQ(probe.CurrentPick().Count, 0);
       EXPECT_EQ(Pixels(), before);
     }
   }
@@ -72,7 +72,7 @@ TEST_F(FlowPickTest, NoPressCountsBeforeTheFirstGame) {
   for (const auto& [x, y] : {std::pair{0, 0}, {100, 125}, {320, 275}, {639, 549}}) {
     flow.BoardPress(x, y);
   }
-  EXPECT_EQ(flow.CurrentPick().Count, 0);
+  EXPECT_EQ(probe.CurrentPick().Count, 0);
   EXPECT_EQ(Pixels(), before);
   EXPECT_TRUE(screen.log.empty());
 }
@@ -122,7 +122,7 @@ TEST_F(FlowPickTest, PickAndUnpickSequences) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    flow.StartGame(Difficulty::Easy);
+    flow.NewGameCommand(Difficulty::Easy);
     Lay(kCrossAndPair);
     const auto before = Pixels();
     for (const Press& p : c.presses) {
@@ -132,7 +132,7 @@ TEST_F(FlowPickTest, PickAndUnpickSequences) {
         PressCell(p.x, p.y);
       }
     }
-    EXPECT_EQ(flow.CurrentPick().Count, c.clickCount);
+    EXPECT_EQ(probe.CurrentPick().Count, c.clickCount);
     EXPECT_EQ(State().Remaining, c.remaining);
     for (int x = 1; x <= game.Board().Cols; ++x) {
       for (int y = 1; y <= game.Board().Rows; ++y) {
@@ -145,7 +145,7 @@ TEST_F(FlowPickTest, PickAndUnpickSequences) {
       }
     }
     if (c.clickCount == 1) {
-      EXPECT_EQ(std::pair(flow.CurrentPick().Place.X, flow.CurrentPick().Place.Y),
+      EXPECT_EQ(std::pair(probe.CurrentPick().Place.X, probe.CurrentPick().Place.Y),
                 c.inverted.front());
     }
     if (c.clickCount == 0 && c.remaining == 6) {
@@ -156,7 +156,7 @@ TEST_F(FlowPickTest, PickAndUnpickSequences) {
 }
 
 TEST_F(FlowPickTest, RemovalShowsThePathThenTakesThePairAway) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay({"aa..........", "............", "..b.b.......", "............", "..........cc"});
   const std::uint8_t invertedA = 15 - TileColour(1);
   bool repainted = false;
@@ -183,7 +183,7 @@ TEST_F(FlowPickTest, RemovalShowsThePathThenTakesThePairAway) {
   EXPECT_EQ(screen.IndexOf("score:50"), repaint + 2);
   EXPECT_EQ(State().Score, 50);
   EXPECT_EQ(State().Remaining, 4);
-  EXPECT_EQ(flow.CurrentPick().Count, 0);
+  EXPECT_EQ(probe.CurrentPick().Count, 0);
   EXPECT_NE(picture.Pixel(120, 125), kYellow);
   EXPECT_TRUE(ShownPlain(1, 1));
   EXPECT_TRUE(ShownPlain(2, 1));
@@ -201,7 +201,7 @@ TEST_F(FlowPickTest, RemovalShowsThePathThenTakesThePairAway) {
   EXPECT_EQ(State().Score, 0);
   EXPECT_EQ(screen.scoreText, "0");
   EXPECT_EQ(State().Stage, 1);
-  EXPECT_EQ(flow.GaugeValue(), 100);
+  EXPECT_EQ(probe.GaugeValue(), 100);
   EXPECT_EQ(screen.Boxes(), 0);
   EXPECT_EQ(records.Best(1).Score, 0);
 }
@@ -219,14 +219,14 @@ TEST_F(FlowPickTest, RemovalAddsTheBonusButLeavesTheColour) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
-    flow.StartGame(Difficulty::Easy);
+    flow.NewGameCommand(Difficulty::Easy);
     TickTo(c.before);
     Lay({"aa..........", "bb.........."});
     PressCell(1, 1);
     PressCell(2, 1);
-    EXPECT_EQ(flow.GaugeValue(), c.after);
+    EXPECT_EQ(probe.GaugeValue(), c.after);
     EXPECT_EQ(screen.gauge, c.after);
-    EXPECT_EQ(flow.GaugeColour(), c.colour);
+    EXPECT_EQ(probe.GaugeColour(), c.colour);
     EXPECT_EQ(screen.gaugeColour, c.colour);
   }
 }
@@ -234,7 +234,7 @@ TEST_F(FlowPickTest, RemovalAddsTheBonusButLeavesTheColour) {
 TEST_F(FlowPickTest, ADeadlockAsksWhetherToShuffle) {
   for (const bool yes : {true, false}) {
     SCOPED_TRACE(yes ? "Yes" : "No");
-    flow.StartGame(Difficulty::Easy);
+    flow.NewGameCommand(Difficulty::Easy);
     Lay(kCrossAndPair);
     screen.log.clear();
     screen.answers = {yes};
@@ -285,7 +285,7 @@ TEST_F(FlowPickTest, TheLastPairClearsTheStage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "stage " << c.stage << (c.byPlayer ? " player" : " auto"));
-    flow.StartGame(Difficulty::Normal);
+    flow.NewGameCommand(Difficulty::Normal);
     TickTo(40);
     SetStage(c.stage);
     SetScore(1000);
@@ -295,7 +295,7 @@ TEST_F(FlowPickTest, TheLastPairClearsTheStage) {
     screen.insideBox = [&] {
       inBox = true;
       // The emptied board stays behind the box, with the bar already full.
-      EXPECT_EQ(flow.GaugeValue(), 100);
+      EXPECT_EQ(probe.GaugeValue(), 100);
       EXPECT_EQ(TilesOnField(), 0);
       EXPECT_EQ(State().Remaining, 0);
     };
@@ -316,8 +316,8 @@ TEST_F(FlowPickTest, TheLastPairClearsTheStage) {
     EXPECT_EQ(TilesOnField(), 104);
     EXPECT_EQ(screen.levelText, c.level);
     EXPECT_EQ(State().Score, c.byPlayer ? 1050 : 1000);
-    EXPECT_EQ(flow.GaugeValue(), 100);
-    EXPECT_EQ(flow.GaugeColour(), GaugeColour::Yellow);
+    EXPECT_EQ(probe.GaugeValue(), 100);
+    EXPECT_EQ(probe.GaugeColour(), GaugeColour::Yellow);
     EXPECT_TRUE(screen.timerRunning);
     EXPECT_EQ(screen.Count("timer:off"), 0);
     ExpectSound();
@@ -325,17 +325,17 @@ TEST_F(FlowPickTest, TheLastPairClearsTheStage) {
 }
 
 TEST_F(FlowPickTest, APressInsideTheShuffleQuestionIsNoPartOfThePick) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay(kCrossAndPair);
   screen.answers = {false};
   screen.insideBox = [&] {
     PressCell(1, 1);
     PressCell(2, 2);
-    EXPECT_EQ(flow.CurrentPick().Count, 2);
+    EXPECT_EQ(probe.CurrentPick().Count, 2);
   };
   PressCell(5, 4);
   PressCell(6, 4);
-  EXPECT_EQ(flow.CurrentPick().Count, 0);
+  EXPECT_EQ(probe.CurrentPick().Count, 0);
   EXPECT_EQ(State().Remaining, 4);
   EXPECT_TRUE(ShownPlain(1, 1));
   ExpectSound();
@@ -347,12 +347,12 @@ TEST_F(FlowPickTest, AShuffleKeepsThePickPending) {
   const std::vector<std::string> board = {"aa..........", "............", "bb.........."};
   for (const bool sameKind : {true, false}) {
     SCOPED_TRACE(sameKind ? "same kind" : "other kind");
-    flow.StartGame(Difficulty::Easy);
+    flow.NewGameCommand(Difficulty::Easy);
     Lay(board);
     PressCell(1, 1);
     flow.ShuffleCommand();
-    EXPECT_EQ(flow.CurrentPick().Count, 1);
-    EXPECT_EQ(flow.CurrentPick().Place, (Cell{1, 1}));
+    EXPECT_EQ(probe.CurrentPick().Count, 1);
+    EXPECT_EQ(probe.CurrentPick().Place, (Cell{1, 1}));
     EXPECT_TRUE(ShownPlain(1, 1));  // the redraw took the inversion away
 
     const TileKind atPick = game.Board().At({1, 1});
@@ -363,7 +363,7 @@ TEST_F(FlowPickTest, AShuffleKeepsThePickPending) {
     }
     ASSERT_NE(target.first, 0);
     PressCell(target.first, target.second);
-    EXPECT_EQ(flow.CurrentPick().Count, 0);
+    EXPECT_EQ(probe.CurrentPick().Count, 0);
     if (sameKind) {
       EXPECT_EQ(State().Remaining, 2);
       EXPECT_EQ(State().Score, 50);

@@ -67,7 +67,7 @@ class FlowSessionTest : public FlowTest, public ::testing::WithParamInterface<in
 
   void PressAPair() {
     const auto pair = FindFirstPair(game.Board());
-    if (!pair || !flow.BoardEnabled() || flow.Paused()) return PressSomeCell();
+    if (!pair || !probe.BoardEnabled() || flow.Paused()) return PressSomeCell();
     PressCell(pair->Cells.From.X, pair->Cells.From.Y);
     ExpectSound("first of a pair");
     PressCell(pair->Cells.To.X, pair->Cells.To.Y);
@@ -96,9 +96,9 @@ class FlowSessionTest : public FlowTest, public ::testing::WithParamInterface<in
         {15, "shuffle", [this] { flow.ShuffleCommand(); }},
         {8, "pause", [this] { flow.PauseCommand(); }},
         {1, "new game",
-         [this, difficulty] { flow.StartGame(static_cast<Difficulty>(difficulty)); }},
+         [this, difficulty] { flow.NewGameCommand(static_cast<Difficulty>(difficulty)); }},
         {1, "new game, any difficulty",
-         [this] { flow.StartGame(static_cast<Difficulty>(1 + Roll(3))); }},
+         [this] { flow.NewGameCommand(static_cast<Difficulty>(1 + Roll(3))); }},
         {5, "help", [this] { flow.HelpCommand(); }},
         {5, "leaderboard", [this] { flow.LeaderboardCommand(); }},
         {5, "reset", [this] { flow.ResetRecordsCommand(); }},
@@ -131,7 +131,7 @@ TEST_P(FlowSessionTest, EveryEventLeavesTheGameSound) {
 
   int stageClears = 0;
   int timeUps = 0;
-  flow.StartGame(static_cast<Difficulty>(difficulty));
+  flow.NewGameCommand(static_cast<Difficulty>(difficulty));
   const std::vector<Event> events = Events(difficulty);
   const Event resume{0, "resume", [this] { flow.PauseCommand(); }};
   for (int n = 0; n < 4000 && !HasFailure(); ++n) {
@@ -148,9 +148,9 @@ TEST_P(FlowSessionTest, EveryEventLeavesTheGameSound) {
               : 0;
     }
     // What the screen shows follows the flow.
-    ASSERT_EQ(screen.timerRunning, flow.TimerRunning());
+    ASSERT_EQ(screen.timerRunning, probe.TimerRunning());
     ASSERT_EQ(screen.paused, flow.Paused());
-    ASSERT_EQ(screen.boardEnabled, flow.BoardEnabled());
+    ASSERT_EQ(screen.boardEnabled, probe.BoardEnabled());
     ASSERT_EQ(screen.scoreText, std::to_string(State().Score));
     ASSERT_EQ(screen.levelText, Chinese(LevelText(State().Stage)));
   }

@@ -44,50 +44,50 @@ TEST_F(FlowTimeTest, TickColours) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
-    flow.StartGame(Difficulty::Easy);
+    flow.NewGameCommand(Difficulty::Easy);
     TickTo(c.from);
     flow.Tick();
-    EXPECT_EQ(flow.GaugeValue(), c.to);
+    EXPECT_EQ(probe.GaugeValue(), c.to);
     EXPECT_EQ(screen.gauge, c.to);
-    EXPECT_EQ(flow.GaugeColour(), c.colour);
+    EXPECT_EQ(probe.GaugeColour(), c.colour);
     EXPECT_EQ(screen.gaugeColour, c.colour);
     EXPECT_EQ(screen.Boxes(), 0);
   }
 }
 
 TEST_F(FlowTimeTest, TheLastTickEndsTheGame) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   PressCell(1, 1);
   TickTo(1);
   screen.log.clear();
   flow.Tick();
   EXPECT_EQ(screen.log, (std::vector<std::string>{"timer:off", "board:off", kTimeUp}));
-  EXPECT_EQ(flow.GaugeColour(), GaugeColour::Red);
-  EXPECT_FALSE(flow.BoardEnabled());
+  EXPECT_EQ(probe.GaugeColour(), GaugeColour::Red);
+  EXPECT_FALSE(probe.BoardEnabled());
 
   // The last board stays, and presses on it are ignored.
   const auto pixels = Pixels();
   PressCell(2, 1);
   PressCell(5, 5);
   EXPECT_EQ(Pixels(), pixels);
-  EXPECT_EQ(flow.CurrentPick().Count, 1);
+  EXPECT_EQ(probe.CurrentPick().Count, 1);
   EXPECT_TRUE(screen.scoreVisible);
 
   // A new game: full bar, still red until its first tick; the board takes presses again.
   flow.NewGameCommand(Difficulty::Normal);
-  EXPECT_EQ(flow.GaugeValue(), 100);
+  EXPECT_EQ(probe.GaugeValue(), 100);
   EXPECT_EQ(screen.gaugeColour, GaugeColour::Red);
   EXPECT_TRUE(screen.boardEnabled);
-  EXPECT_EQ(flow.CurrentPick().Count, 0);
+  EXPECT_EQ(probe.CurrentPick().Count, 0);
   flow.Tick();
   EXPECT_EQ(screen.gaugeColour, GaugeColour::Green);
   PressCell(1, 1);
-  EXPECT_EQ(flow.CurrentPick().Count, 1);
+  EXPECT_EQ(probe.CurrentPick().Count, 1);
   ExpectSound();
 }
 
 TEST_F(FlowTimeTest, ResumingAfterTimeUpEndsTheGameAgainWithoutANewRecord) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   SetScore(150);
   screen.names = {kPlayer};
   TickTo(0);
@@ -97,7 +97,7 @@ TEST_F(FlowTimeTest, ResumingAfterTimeUpEndsTheGameAgainWithoutANewRecord) {
   screen.log.clear();
   flow.Tick();  // from 0 it stays at 0, which is time-up once more
   EXPECT_EQ(screen.log, (std::vector<std::string>{"timer:off", "board:off", kTimeUp}));
-  EXPECT_EQ(flow.GaugeValue(), 0);
+  EXPECT_EQ(probe.GaugeValue(), 0);
 }
 
 TEST_F(FlowTimeTest, RecordCheckAtTimeUp) {
@@ -122,7 +122,7 @@ TEST_F(FlowTimeTest, RecordCheckAtTimeUp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HoldRecords(records, {{{c.bestName, c.bestScore}, {}, {}}});
-    flow.StartGame(Difficulty::Easy);
+    flow.NewGameCommand(Difficulty::Easy);
     SetScore(c.score);
     screen.names = c.answer;
     screen.log.clear();
@@ -157,7 +157,7 @@ TEST_F(FlowTimeTest, EachDifficultySavesAndShowsInItsOwnOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.difficulty);
     HoldRecords(records, {{{"", 10}, {"", 20}, {"", 30}}});
-    flow.StartGame(static_cast<Difficulty>(c.difficulty));
+    flow.NewGameCommand(static_cast<Difficulty>(c.difficulty));
     const int score = 1000 + 50 * c.difficulty;
     SetScore(score);
     screen.names = {kPlayer};
@@ -196,7 +196,7 @@ TEST_F(FlowTimeTest, ARefusedSaveIsReportedAndTheGameGoesOn) {
     MakeReadOnly(scorePath);
     records.LoadRecords();
     ASSERT_EQ(records.Best(1).Score, 10);
-    flow.StartGame(static_cast<Difficulty>(d));
+    flow.NewGameCommand(static_cast<Difficulty>(d));
     SetScore(500);
     screen.names = {kPlayer};
     screen.log.clear();
@@ -235,7 +235,7 @@ TEST_F(FlowTimeTest, ASaveThatTheDiskFailsKeepsTheOldFileShowsTheErrorAndTheGame
       std::ofstream(scorePath, std::ios::binary | std::ios::trunc) << content;
       records.LoadRecords();
       saveCalls.Fail(call, error);
-      flow.StartGame(Difficulty::Easy);
+      flow.NewGameCommand(Difficulty::Easy);
       SetScore(500);
       screen.names = {kPlayer};
       screen.log.clear();
@@ -289,7 +289,7 @@ TEST_F(FlowTimeTest, ResetReportsWhetherItWentThrough) {
 }
 
 TEST_F(FlowTimeTest, TimeUpInsideTheStageClearMessage) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay({"aa.........."});
   screen.names = {kPlayer};
   screen.insideBox = [&] {
@@ -309,16 +309,16 @@ TEST_F(FlowTimeTest, TimeUpInsideTheStageClearMessage) {
   EXPECT_EQ(State().Stage, 2);
   EXPECT_EQ(State().Remaining, 84);
   EXPECT_EQ(screen.levelText, "第2关：从上到下");
-  EXPECT_EQ(flow.GaugeValue(), 0);
+  EXPECT_EQ(probe.GaugeValue(), 0);
   EXPECT_FALSE(screen.timerRunning);
   EXPECT_FALSE(screen.boardEnabled);
   PressCell(1, 1);
-  EXPECT_EQ(flow.CurrentPick().Count, 0);
+  EXPECT_EQ(probe.CurrentPick().Count, 0);
   ExpectSound();
 }
 
 TEST_F(FlowTimeTest, TimeUpInsideTheShuffleQuestion) {
-  flow.StartGame(Difficulty::Easy);
+  flow.NewGameCommand(Difficulty::Easy);
   Lay({"bc..........", "cb..........", "............", "....dd......"});
   TickTo(1);
   screen.answers = {true};
@@ -336,14 +336,14 @@ TEST_F(FlowTimeTest, TimeUpInsideTheShuffleQuestion) {
   // Yes was answered after time was up, and the shuffles still ran.
   EXPECT_EQ(random.reseeds - reseeds, 3);
   EXPECT_EQ(State().Remaining, 4);
-  EXPECT_EQ(flow.CurrentPick().Count, 0);
+  EXPECT_EQ(probe.CurrentPick().Count, 0);
   EXPECT_FALSE(screen.boardEnabled);
   EXPECT_FALSE(screen.timerRunning);
   ExpectSound();
 }
 
 TEST_F(FlowTimeTest, TimeUpInsideTheHelpMessage) {
-  flow.StartGame(Difficulty::Hard);
+  flow.NewGameCommand(Difficulty::Hard);
   SetScore(200);
   screen.names = {kPlayer};
   screen.insideBox = [&] {

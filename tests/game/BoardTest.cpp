@@ -18,8 +18,11 @@
 namespace quenlow {
 namespace {
 
+using testing::CountTiles;
+using testing::GameSetup;
 using testing::LitterBeyondRing;
 using testing::LowestRandom;
+using testing::Position;
 using testing::PositionOf;
 using testing::RecordingRandom;
 using testing::RingEmpty;
@@ -80,7 +83,7 @@ TEST(GameAtAPosition, CountsTheTilesOnItsFieldAndKeepsItsFieldInsideTheGrid) {
   board.Set({1, 1}, 2);
   board.Set({12, 7}, 2);
   board.Set({5, 3}, 9);
-  const Game game(random, {Difficulty::Easy, 4, 650, board});
+  const Game game = GameSetup::At(random, {Difficulty::Easy, 4, 650, board});
   EXPECT_EQ(game.State().Difficulty, Difficulty::Easy);
   EXPECT_EQ(game.State().Stage, 4);
   EXPECT_EQ(game.State().Score, 650);
@@ -90,7 +93,7 @@ TEST(GameAtAPosition, CountsTheTilesOnItsFieldAndKeepsItsFieldInsideTheGrid) {
   Board tooBig;
   tooBig.Cols = 1000;
   tooBig.Rows = -3;
-  const Game cut(random, {Difficulty::None, 1, 0, tooBig});
+  const Game cut = GameSetup::At(random, {Difficulty::None, 1, 0, tooBig});
   EXPECT_EQ(cut.Board().Cols, kMaxFieldCols);
   EXPECT_EQ(cut.Board().Rows, 0);
 }
@@ -119,7 +122,7 @@ TEST(ApplyPreset, NormalAfterAHardGameResetsTheGameButNotTheBoard) {
   Game dealt(random);
   dealt.ApplyPreset(Difficulty::Hard);
   dealt.DealTiles();
-  Game game(random, {Difficulty::Hard, 7, 4350, dealt.Board()});
+  Game game = GameSetup::At(random, {Difficulty::Hard, 7, 4350, dealt.Board()});
   const Board board = game.Board();
 
   game.ApplyPreset(Difficulty::Normal);
@@ -137,7 +140,7 @@ TEST(ApplyPreset, LeavesTheGameAloneWithoutADifficulty) {
   game.ApplyPreset(Difficulty::Easy);
   Position scored = PositionOf(game);
   scored.Score = 300;
-  game = Game(random, scored);
+  game = GameSetup::At(random, scored);
   game.ApplyPreset(Difficulty::None);
   EXPECT_EQ(game.State().Difficulty, Difficulty::Easy);
   EXPECT_EQ(game.Board().Cols, 12);
@@ -244,7 +247,7 @@ TEST(DealTiles, WritesOnlyTheFieldAndItsRingAfterABiggerGame) {
   Board left = game.Board();
   LitterBeyondRing(left, 99);
   for (int x = 0; x <= 13; ++x) left.Set({x, 8}, 42);  // a stale tile in the new ring
-  game = Game(random, {Difficulty::Easy, 1, 0, left});
+  game = GameSetup::At(random, {Difficulty::Easy, 1, 0, left});
   game.DealTiles();
 
   EXPECT_TRUE(RingEmpty(game.Board()));
@@ -267,7 +270,7 @@ TEST(DealTiles, IgnoresASourceThatDrawsOutOfRange) {
   game.ApplyPreset(Difficulty::Easy);
   game.DealTiles();
   EXPECT_TRUE(RingEmpty(game.Board()));
-  EXPECT_EQ(game.Board().CountTiles(), 84);
+  EXPECT_EQ(CountTiles(game.Board()), 84);
 }
 
 TEST(TakePair, EmptiesBothCellsCountsThemOffAndScores) {
@@ -275,14 +278,14 @@ TEST(TakePair, EmptiesBothCellsCountsThemOffAndScores) {
   Game dealt(random);
   dealt.ApplyPreset(Difficulty::Easy);
   dealt.DealTiles();
-  Game game(random, {Difficulty::Easy, 1, 100, dealt.Board()});
+  Game game = GameSetup::At(random, {Difficulty::Easy, 1, 100, dealt.Board()});
   const Board before = game.Board();
   game.TakePair({.From = {2, 3}, .To = {7, 5}}, 50);
   EXPECT_EQ(game.Board().At({2, 3}), 0);
   EXPECT_EQ(game.Board().At({7, 5}), 0);
   EXPECT_EQ(game.State().Remaining, 82);
   EXPECT_EQ(game.State().Score, 150);
-  EXPECT_EQ(game.Board().CountTiles(), 82);
+  EXPECT_EQ(CountTiles(game.Board()), 82);
   for (int x = 1; x <= 12; ++x)
     for (int y = 1; y <= 7; ++y)
       if (!(x == 2 && y == 3) && !(x == 7 && y == 5)) {
@@ -293,7 +296,7 @@ TEST(TakePair, EmptiesBothCellsCountsThemOffAndScores) {
   EXPECT_EQ(game.State().Score, 150);
   Position nearTheTop = PositionOf(game);
   nearTheTop.Score = std::numeric_limits<std::int32_t>::max() - 10;
-  game = Game(random, nearTheTop);
+  game = GameSetup::At(random, nearTheTop);
   game.TakePair({{3, 1}, {3, 2}}, 50);  // a score that has run for ever sticks at the top
   EXPECT_EQ(game.State().Score, std::numeric_limits<std::int32_t>::max());
 }
@@ -304,13 +307,13 @@ TEST(NextStage, MovesOnFromOneToNineThenBackToOneWithAFreshDeal) {
   };
   for (const Case c : {Case{1, 2}, Case{5, 6}, Case{8, 9}, Case{9, 1}}) {
     RecordingRandom random;
-    Game game(random, {Difficulty::Normal, c.stage, 900, Board::EmptyField(13, 8)});
+    Game game = GameSetup::At(random, {Difficulty::Normal, c.stage, 900, Board::EmptyField(13, 8)});
     ASSERT_EQ(game.State().Remaining, 0);
 
     game.NextStage();
     EXPECT_EQ(game.State().Stage, c.next) << "after stage " << c.stage;
     EXPECT_EQ(game.State().Remaining, 104);
-    EXPECT_EQ(game.Board().CountTiles(), 104);
+    EXPECT_EQ(CountTiles(game.Board()), 104);
     EXPECT_EQ(random.calls.front(), 0) << "the deal re-seeds";
     EXPECT_EQ(game.State().Score, 900);
     EXPECT_EQ(game.State().Difficulty, Difficulty::Normal);

@@ -174,7 +174,7 @@ std::vector<std::pair<int, int>> OccupiedCells(const Board& board) {
 
 // A game on the given board, for its shuffle.
 Game GameOn(RandomSource& random, const Board& board) {
-  return Game(random, Position{.Board = board});
+  return testing::GameSetup::At(random, testing::Position{.Board = board});
 }
 
 TEST(ShuffleBoard, WithTheLowestDrawsPassesTheTilesRoundThroughTheFirstCell) {

@@ -82,7 +82,7 @@ TEST(ShiftTiles, ClosesTheGapsOfOneLineAsItsStageDemands) {
         got += kind == 0 ? '-' : static_cast<char>(kind);
       }
       EXPECT_EQ(got, c.expected) << "stage " << stage << ", " << c.line << " less " << c.removed;
-      EXPECT_EQ(board.CountTiles(), length - static_cast<int>(c.removed.size()))
+      EXPECT_EQ(testing::CountTiles(board), length - static_cast<int>(c.removed.size()))
           << "stage " << stage << ": a tile moved off the line";
     }
 }
@@ -203,7 +203,7 @@ void PlayOutStage(Difficulty difficulty, int stage, unsigned seed, bool littered
   // Tiles that can all be told apart, so that a tile passing another shows.
   for (int x = 1; x <= start.Cols; ++x)
     for (int y = 1; y <= start.Rows; ++y) start.Set({x, y}, (x - 1) * start.Rows + y);
-  Game game(random, {difficulty, stage, 0, start});
+  Game game = testing::GameSetup::At(random, {difficulty, stage, 0, start});
   const Board& board = game.Board();
   const Board outside = board;
   const bool vertical = stage == 2 || stage == 3 || stage == 4 || stage == 8;
@@ -237,7 +237,7 @@ void PlayOutStage(Difficulty difficulty, int stage, unsigned seed, bool littered
     } else {
       ASSERT_EQ(TilesAlongLines(board, vertical), lines) << where;
     }
-    ASSERT_EQ(board.CountTiles(), game.State().Remaining) << where;
+    ASSERT_EQ(testing::CountTiles(board), game.State().Remaining) << where;
     ASSERT_TRUE(testing::RingEmpty(board)) << where;
     ASSERT_TRUE(SameBeyondRing(board, outside)) << where;
 
@@ -283,7 +283,7 @@ TEST(ShiftTiles, StaysInsideTheFieldOnFieldsTooSmallForAMiddleLine) {
       board.Set({1, 1}, 1);
       ShiftTiles(board, stage);
       EXPECT_TRUE(testing::RingEmpty(board)) << "stage " << stage << ", " << cols << " x " << rows;
-      EXPECT_EQ(board.CountTiles(), 1) << "stage " << stage;
+      EXPECT_EQ(testing::CountTiles(board), 1) << "stage " << stage;
     }
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "PictureFixture.h"
+#include "tests/support/Chinese.h"
 #include "tests/support/Printing.h"
 #include "tests/support/SlantedLine.h"
 

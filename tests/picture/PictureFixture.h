@@ -54,13 +54,13 @@ struct DrawingFixture {
       for (int y = 1; y <= s.Rows; ++y)
         s.Set({x, y}, ((x - 1) * s.Rows + y - 1) % game.Rules().Kinds + 1);
     }
-    game = Game(random, position);
+    game = GameSetup::At(random, position);
   }
   // The game with one cell of its board changed.
   void SetCell(Cell cell, TileKind kind) {
     Position position = PositionOf(game);
     position.Board.Set(cell, kind);
-    game = Game(random, position);
+    game = GameSetup::At(random, position);
   }
 
   BoardLayout Layout() const { return drawing.Layout(); }

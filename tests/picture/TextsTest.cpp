@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/Chinese.h"
 #include "ui/Texts.h"
 
 namespace quenlow::testing {
@@ -21,10 +21,10 @@ TEST(StageName, NamesTheNineStagesAndNothingElse) {
                                   "上下分离", "左右分离", "从右到左", "从左到右",
                                   "上下集中", "左右集中", ""};
   for (int stage = 0; stage <= 10; ++stage) {
-    EXPECT_EQ(StageName(stage).source, expected[stage]) << stage;
+    EXPECT_EQ(StageName(stage).Source, expected[stage]) << stage;
   }
-  EXPECT_EQ(StageName(-1).source, "");
-  EXPECT_EQ(StageName(1000).source, "");
+  EXPECT_EQ(StageName(-1).Source, "");
+  EXPECT_EQ(StageName(1000).Source, "");
 }
 
 TEST(Compose, PutsEachPieceWhereItsNumberStands) {
@@ -50,24 +50,12 @@ TEST(Render, TranslatesTheWordingAndThePhrasePiecesButNotTheLiterals) {
                   {std::string("3"), QUENLOW_TEXT("Stage name", "从下到上")});
   EXPECT_EQ(Chinese(text), "第3关：从下到上");
   const Translate shout = [](const Phrase& phrase) {
-    if (phrase.source == "第%1关：%2") return std::string("%2 (stage %1)");
+    if (phrase.Source == "第%1关：%2") return std::string("%2 (stage %1)");
     std::string marked(1, '<');
-    marked.append(phrase.source).push_back('>');
+    marked.append(phrase.Source).push_back('>');
     return marked;
   };
   EXPECT_EQ(Render(text, shout), "<从下到上> (stage 3)");
-}
-
-TEST(AllPhrases, EachPhraseOnceWithAContextAndAWording) {
-  std::set<std::pair<std::string_view, std::string_view>> seen;
-  for (const Phrase& phrase : AllPhrases()) {
-    EXPECT_FALSE(phrase.context.empty()) << phrase.source;
-    EXPECT_FALSE(phrase.source.empty()) << phrase.context;
-    EXPECT_TRUE(seen.insert({phrase.context, phrase.source}).second)
-        << phrase.context << " | " << phrase.source;
-  }
-  for (int stage = 1; stage <= 9; ++stage)
-    EXPECT_TRUE(seen.contains({"Stage name", StageName(stage).source}));
 }
 
 }  // namespace

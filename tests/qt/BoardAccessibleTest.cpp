@@ -120,10 +120,10 @@ class BoardAccessibleTest : public ::testing::Test {
   // An easy game on a field laid out from rows of letters, '.' for an empty cell.
   void Lay(const std::vector<std::string>& rows, int stage = 1) {
     PlayFlow& flow = mainWindow_->Flow();
-    flow.StartGame(Difficulty::Easy);
-    Position position{Difficulty::Easy, stage, 0, Board::EmptyField(12, 7)};
+    flow.NewGameCommand(Difficulty::Easy);
+    testing::Position position{Difficulty::Easy, stage, 0, Board::EmptyField(12, 7)};
     testing::LayRows(position.Board, rows);
-    mainWindow_->Game() = Game(chance_, position);
+    mainWindow_->Game() = testing::GameSetup::At(chance_, position);
     // A press on the margin changes nothing, but the window tells of the board as it is now.
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(1, 1));
     events_.clear();

@@ -22,6 +22,7 @@
 
 #include "tests/qt/ModalAnswers.h"
 #include "tests/support/BoardSetup.h"
+#include "tests/support/FlowProbe.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/Boxes.h"
 #include "ui/qt/LeaderboardWindow.h"
@@ -292,7 +293,7 @@ TEST_F(MainWindowTest, PickedTileShowsInvertedOnTheBoard) {
   Command("EasyCommand")->trigger();
   QTest::mouseClick(BoardWidget(), Qt::RightButton, Qt::NoModifier, QPoint(101, 126));
   QCoreApplication::processEvents();
-  EXPECT_EQ(mainWindow.Flow().CurrentPick().Count, 1);
+  EXPECT_EQ(testing::FlowProbe(mainWindow.Flow()).CurrentPick().Count, 1);
   EXPECT_EQ(Board().pixelColor(82, 102), QColor(Qt::black));
   EXPECT_EQ(BoardWidget()->ShownVersion(), mainWindow.Picture().Version());
 }
@@ -343,9 +344,9 @@ TEST_F(MainWindowTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt)
   EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("0"));
 
   Game& game = mainWindow.Game();
-  Position scored = testing::PositionOf(game);
+  testing::Position scored = testing::PositionOf(game);
   scored.Score = 350;
-  game = Game(chance_, scored);
+  game = testing::GameSetup::At(chance_, scored);
   QStringList seen;
   ModalAnswers answers([&](QWidget* box) {
     seen << box->windowTitle();
@@ -409,9 +410,9 @@ TEST_F(MainWindowTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
   ShowActive();
   Command("EasyCommand")->trigger();
   Game& game = mainWindow.Game();
-  Position scored = testing::PositionOf(game);
+  testing::Position scored = testing::PositionOf(game);
   scored.Score = 350;
-  game = Game(chance_, scored);
+  game = testing::GameSetup::At(chance_, scored);
   ModalAnswers answers([&](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
   TickTimer()->setInterval(1);
   LeaderboardWindow& board = *Leaderboard();

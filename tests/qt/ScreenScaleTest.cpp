@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/FlowProbe.h"
 #include "ui/BoardDrawing.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/MainWindow.h"
@@ -69,7 +70,7 @@ TEST(ScreenScale, TheBoardFollowsTheWindowToAScreenOfAnotherScale) {
 
   mainWindow.Flow().NewGameCommand(Difficulty::Easy);
   mainWindow.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();
-  const Pick& pick = mainWindow.Flow().CurrentPick();
+  const Pick& pick = testing::FlowProbe(mainWindow.Flow()).CurrentPick();
   const auto [px, py] = CellCentre(LayoutOf(Difficulty::Easy), {3, 2});
   mainWindow.Flow().BoardPress(px, py);  // picks cell (3, 2)
   ASSERT_EQ(pick.Count, 1);

@@ -6,6 +6,7 @@
 // Setting up boards and positions for tests and benchmarks: boards are built directly, and a
 // game is taken up at the position a test needs.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,42 @@ inline bool RingEmpty(const Board& board) {
     if (board(0, y) != 0 || board(cols + 1, y) != 0) return false;
   return true;
 }
+
+// The tiles on the field.
+inline int CountTiles(const Board& board) {
+  int count = 0;
+  for (int x = 1; x <= board.Cols; ++x)
+    for (int y = 1; y <= board.Rows; ++y) count += board.At({x, y}) != 0;
+  return count;
+}
+
+// A point of play to take a game up from: its difficulty, stage and score, and the board as it
+// stands.
+struct Position {
+  quenlow::Difficulty Difficulty = quenlow::Difficulty::None;
+  int Stage = 1;
+  int Score = 0;
+  quenlow::Board Board;
+};
+
+// Takes a game up at a position, as no run of moves can reach one in a step. The tiles still
+// to take are those on its field; a field the grid cannot hold with its ring is cut down, as
+// every rule relies on the ring.
+class GameSetup {
+ public:
+  static Game At(RandomSource& random, const Position& position) {
+    Game game(random);
+    Board& board = game.board_;
+    board = position.Board;
+    board.Cols = std::clamp(board.Cols, 0, kMaxFieldCols);
+    board.Rows = std::clamp(board.Rows, 0, kMaxFieldRows);
+    game.state_.Difficulty = position.Difficulty;
+    game.state_.Stage = position.Stage;
+    game.state_.Score = position.Score;
+    game.state_.Remaining = CountTiles(board);
+    return game;
+  }
+};
 
 // The position a game stands at, to take it up again with a change.
 inline Position PositionOf(const Game& game) {

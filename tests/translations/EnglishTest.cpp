@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The English catalogue as the program loads it, checked over the whole catalogue at run time
-// (so that a text the translation tools never saw still fails), and the English texts in the
-// real windows: each fits its control with the game's fonts, and none is left in Chinese. The
-// suite runs at scale 1 and again at scale 2 (QT_SCALE_FACTOR).
+// The English catalogue as the program loads it, checked for every phrase the translation tools
+// draw from the code, and the English texts in the real windows: each fits its control with the
+// game's fonts, and none is left in Chinese. The suite runs at scale 1 and again at scale 2
+// (QT_SCALE_FACTOR).
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include <string>
 
 #include "scores/Records.h"
+#include "tests/translations/CataloguePhrases.h"
 #include "ui/BoardDrawing.h"
 #include "ui/qt/AboutWindow.h"
 #include "ui/qt/LeaderboardWindow.h"
@@ -53,9 +54,9 @@ QStringList Placeholders(const QString& wording) {
 TEST(EnglishCatalogue, HasAnEnglishEntryForEveryTextKeepingItsPieces) {
   QTranslator catalogue;
   ASSERT_TRUE(catalogue.load(CatalogueFile(Language::English)));
-  for (const Phrase& phrase : AllPhrases()) {
-    const std::string context(phrase.context);
-    const std::string source(phrase.source);
+  const auto phrases = testing::CataloguePhrases(testing::CatalogueSource("en"));
+  ASSERT_FALSE(phrases.empty());
+  for (const auto& [context, source] : phrases) {
     SCOPED_TRACE(context + " | " + source);
     const QString english = catalogue.translate(context.c_str(), source.c_str());
     EXPECT_FALSE(english.isEmpty());

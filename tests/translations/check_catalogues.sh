@@ -26,8 +26,7 @@ for language in "$@"; do
   ts=$top/translations/quenlow_$language.ts
   qm=$top/translations/quenlow_$language.qm
   cp "$ts" "$work/refreshed.ts"
-  (cd "$top" && "$lupdate" -no-obsolete -locations none -source-language zh_CN \
-    -tr-function-alias QT_TRANSLATE_NOOP+=QUENLOW_TEXT game ui -ts "$work/refreshed.ts") \
+  "$top/translations/update_catalogues.sh" "$lupdate" "$top" "$work/refreshed.ts" \
     >"$work/lupdate.log" 2>&1 || fail "lupdate failed on $ts: $(cat "$work/lupdate.log")"
   cmp -s "$ts" "$work/refreshed.ts" ||
     fail "$ts is not up to date with the code (build the target quenlow_lupdate):" \

@@ -250,7 +250,7 @@ void MainWindow::CreateMenu() {
   }
   for (const MenuItem& item : kMenuItems) {
     QMenu* menu = item.place == Place::MenuBar ? nullptr : menus[static_cast<int>(item.place)];
-    if (item.caption.source.empty()) {
+    if (item.caption.Source.empty()) {
       menu->addSeparator()->setObjectName(QLatin1String(item.name));
       continue;
     }

@@ -51,9 +51,9 @@ bool UseLanguage(Language language) {
 }
 
 std::string Translated(const Phrase& phrase) {
-  const std::string source(phrase.source);
+  const std::string source(phrase.Source);
   if (Catalogue() == nullptr || source.empty()) return source;
-  const std::string context(phrase.context);
+  const std::string context(phrase.Context);
   const QString found = Catalogue()->translate(context.c_str(), source.c_str());
   return found.isEmpty() ? source : found.toStdString();
 }
