@@ -31,7 +31,7 @@
 #include "ui/BoardPicture.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/MainWindow.h"
-#include "ui/qt/PictureImage.h"
+#include "ui/qt/PictureCopy.h"
 #include "ui/qt/PictureView.h"
 
 namespace quenlow::bench {
@@ -208,7 +208,7 @@ void BM_ConvertWholePicture(benchmark::State& state) {
   DrawnBoard board;
   QImage copy(board.picture.Width(), board.picture.Height(), QImage::Format_RGB32);
   for (auto _ : state) {
-    ConvertRect(board.picture, {0, 0, board.picture.Width(), board.picture.Height()}, copy);
+    CopyToImage(board.picture, {0, 0, board.picture.Width(), board.picture.Height()}, copy);
     benchmark::DoNotOptimize(copy.constBits());
   }
 }

@@ -10,7 +10,7 @@
 #include <QPainter>
 
 #include "ui/BoardPicture.h"
-#include "ui/qt/PictureImage.h"
+#include "ui/qt/PictureCopy.h"
 
 namespace quenlow {
 
@@ -50,7 +50,7 @@ void BoardView::MakeCopy() {
   image_.setDevicePixelRatio(picture_.Scale());
   // Whatever the picture recorded before is in the full conversion.
   picture_.TakeDirty();
-  ConvertRect(picture_, {0, 0, picture_.Width(), picture_.Height()}, image_);
+  CopyToImage(picture_, {0, 0, picture_.Width(), picture_.Height()}, image_);
 }
 
 void BoardView::Rebuild() {
@@ -62,7 +62,7 @@ void BoardView::Rebuild() {
 QRect BoardView::Convert() {
   const PixelRect dirty = picture_.TakeDirty();
   if (dirty.Empty()) return {};
-  ConvertRect(picture_, dirty, image_);
+  CopyToImage(picture_, dirty, image_);
   // In the widget's coordinates, which are the game's: the pixels of the picture divided by
   // its scale, rounded outwards.
   const int s = picture_.Scale();
