@@ -21,13 +21,13 @@
 #include "ui/Screen.h"
 #include "ui/TileSet.h"
 
-class QAction;
 class QLabel;
 class QTimer;
 
 namespace quenlow {
 
 class BoardView;
+class GameMenu;
 class PictureView;
 class TimeGauge;
 class LeaderboardWindow;
@@ -77,7 +77,7 @@ class MainWindow : public QMainWindow, public Screen {
  private:
   void LoadRecords();
   void CreateControls();
-  // The menu bar, built from the table of its items; tests find each item by its object name.
+  // The menu bar; a new game from it brings the board to the front.
   void CreateMenu();
   // Runs one event of the window through the flow, then shows what it drew.
   template <typename F>
@@ -114,7 +114,7 @@ class MainWindow : public QMainWindow, public Screen {
   QLabel* levelLabel_ = nullptr;
   QLabel* scoreLabel_ = nullptr;
   QTimer* tickTimer_ = nullptr;
-  QAction* pauseCommand_ = nullptr;
+  std::unique_ptr<GameMenu> menu_;
   LeaderboardWindow* leaderboard_ = nullptr;
 };
 
