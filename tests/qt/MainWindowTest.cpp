@@ -61,7 +61,7 @@ class MainWindowTest : public ::testing::Test {
   QLabel* LevelLabel() const { return Find<QLabel>("LevelLabel"); }
   QLabel* ScoreLabel() const { return Find<QLabel>("ScoreLabel"); }
   QTimer* TickTimer() const { return Find<QTimer>("TickTimer"); }
-  LeaderboardWindow* Leaderboard() const { return Find<LeaderboardWindow>("ScoreForm"); }
+  LeaderboardWindow* Leaderboard() const { return Find<LeaderboardWindow>("LeaderboardWindow"); }
   QMenuBar* MenuBar() const { return Find<QMenuBar>("MenuBar"); }
   QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
   QAction* Command(const char* name) const { return Find<QAction>(name); }

@@ -63,8 +63,8 @@ LeaderboardWindow::LeaderboardWindow(const Records& records, ResetAction reset, 
       records_(records),
       reset_(std::move(reset)),
       mainWindow_(mainWindow) {
-  // The object name scripts and test tools have always found the window by.
-  setObjectName(QStringLiteral("ScoreForm"));
+  // Scripts and test tools find the window by its class's name.
+  setObjectName(QStringLiteral("LeaderboardWindow"));
   setWindowTitle(Shown(texts::kLeaderboardTitle));
   setFont(ArialFont(11));
   resize(kOuterSize);

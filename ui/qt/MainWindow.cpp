@@ -95,8 +95,8 @@ MainWindow::MainWindow(const RecordsLocation& location)
       tiles_(LoadTilePictures),
       drawing_(game_, picture_, tiles_),
       flow_(game_, records_, drawing_, *this) {
-  // The object name scripts and test tools have always found the window by.
-  setObjectName(QStringLiteral("MainForm"));
+  // Scripts and test tools find the window by its class's name.
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QStringLiteral("Quenlow"));
   setWindowIcon(art::ProgramIcon());
   setFont(ArialFont(11));
