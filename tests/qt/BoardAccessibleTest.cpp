@@ -27,6 +27,7 @@
 #endif
 
 #include "tests/support/BoardSetup.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/qt/Boxes.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/PictureView.h"
@@ -73,8 +74,8 @@ class BoardAccessibleTest : public ::testing::Test {
     previousHandler_ = QAccessible::installUpdateHandler(CatchEvent);
     switched_ = SwitchAccessibility(true);
     caught = &events_;
-    mainWindow_ =
-        std::make_unique<MainWindow>(dir_.filePath(QStringLiteral("score.ini")).toStdString());
+    mainWindow_ = std::make_unique<MainWindow>(
+        RecordsLocation{dir_.filePath(QStringLiteral("score.ini")).toStdString()});
   }
   ~BoardAccessibleTest() override {
     mainWindow_.reset();
@@ -94,6 +95,7 @@ class BoardAccessibleTest : public ::testing::Test {
     View()->setFocus();
   }
 
+  testing::MainWindowProbe Probe() const { return testing::MainWindowProbe(*mainWindow_); }
   BoardView* View() const {
     return mainWindow_->findChild<BoardView*>(QStringLiteral("BoardView"));
   }
@@ -119,11 +121,10 @@ class BoardAccessibleTest : public ::testing::Test {
 
   // An easy game on a field laid out from rows of letters, '.' for an empty cell.
   void Lay(const std::vector<std::string>& rows, int stage = 1) {
-    PlayFlow& flow = mainWindow_->Flow();
-    flow.StartGame(Difficulty::Easy);
+    Probe().Flow().NewGameCommand(Difficulty::Easy);
     Position position{Difficulty::Easy, stage, 0, Board::EmptyField(12, 7)};
     testing::LayRows(position.Board, rows);
-    mainWindow_->Game() = Game(chance_, position);
+    Probe().Game() = Game(chance_, position);
     // A press on the margin changes nothing, but the window tells of the board as it is now.
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(1, 1));
     events_.clear();
@@ -172,7 +173,7 @@ TEST_F(BoardAccessibleTest, TheTableHasTheFieldOfEachDifficulty) {
   for (const Case& c : {Case{Difficulty::Easy, 7, 12}, Case{Difficulty::Normal, 8, 13},
                         Case{Difficulty::Hard, 9, 14}}) {
     SCOPED_TRACE(static_cast<int>(c.difficulty));
-    mainWindow_->Flow().NewGameCommand(c.difficulty);
+    Probe().Flow().NewGameCommand(c.difficulty);
     EXPECT_EQ(Cells()->rowCount(), c.rows);
     EXPECT_EQ(Cells()->columnCount(), c.columns);
     EXPECT_EQ(Table()->childCount(), c.rows * c.columns);
@@ -308,7 +309,7 @@ TEST_F(BoardAccessibleTest, LabelsAndTheTimeBarHaveNames) {
   };
   // Before the first game the level label is empty, yet it says what it is.
   EXPECT_EQ(name(level), QStringLiteral("关卡"));
-  mainWindow_->Flow().NewGameCommand(Difficulty::Easy);
+  Probe().Flow().NewGameCommand(Difficulty::Easy);
   EXPECT_EQ(name(level), level->text());
   EXPECT_EQ(name(score), QStringLiteral("得分：0"));
 

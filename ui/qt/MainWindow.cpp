@@ -82,9 +82,6 @@ std::optional<BoardKey> BoardKeyOf(int qtKey) {
 
 MainWindow::MainWindow() : MainWindow(RecordsLocationOfThisProgram()) {}
 
-MainWindow::MainWindow(std::string scoreFilePath)
-    : MainWindow(RecordsLocation{std::move(scoreFilePath)}) {}
-
 MainWindow::MainWindow(const RecordsLocation& location)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
