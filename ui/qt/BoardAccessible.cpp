@@ -4,19 +4,17 @@
 
 #include "ui/qt/BoardAccessible.h"
 
-#include <QAccessibleValueInterface>
 #include <QWidget>
 
 #include "ui/BoardDrawing.h"
 #include "ui/qt/PictureView.h"
+#include "ui/qt/TimeBarAccessible.h"
 #include "ui/qt/TimeGauge.h"
 #include "ui/qt/Translation.h"
 
 namespace quenlow {
 
 namespace {
-
-// The names assistive technology gives the board and the time bar ("the board", "time").
 
 // One cell of the board table: the cell in a row and column of the field (from 0). It reads
 // the table afresh on every question, so it always answers for the board as it is now.
@@ -94,31 +92,6 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
   BoardTableAccessible* table_;
   int row_;
   int column_;
-};
-
-// The time bar: a progress bar whose value is the units of time left.
-class TimeBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
- public:
-  explicit TimeBarAccessible(TimeGauge* gauge)
-      : QAccessibleWidget(gauge, QAccessible::ProgressBar, Shown(texts::kTimeBarName)) {}
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return QString::number(Gauge()->Value());
-    return QAccessibleWidget::text(t);
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  QVariant currentValue() const override { return Gauge()->Value(); }
-  void setCurrentValue(const QVariant&) override {}  // only the game moves the time bar
-  QVariant maximumValue() const override { return TimeGauge::kMax; }
-  QVariant minimumValue() const override { return TimeGauge::kMin; }
-  QVariant minimumStepSize() const override { return 1; }
-
- private:
-  TimeGauge* Gauge() const { return static_cast<TimeGauge*>(widget()); }
 };
 
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {

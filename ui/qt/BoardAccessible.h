@@ -3,11 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The board and the time bar as assistive technology sees them. The board view is a table of
-// the field's rows and columns whose cells are named by their letters; the pending pick is
-// the selected cell and the keyboard cursor's cell the focused one. The time bar is a
-// progress bar with its value in units. Everything is read from the game and the play flow
-// when asked; nothing here holds a rule.
+// The board as assistive technology sees it: the board view is a table of the field's rows
+// and columns whose cells are named by their letters; the pending pick is the selected cell
+// and the keyboard cursor's cell the focused one. Everything is read from the game and the
+// play flow when asked; nothing here holds a rule. (The time bar's interface is in
+// TimeBarAccessible.h; one factory puts both into Qt.)
 
 #include <QAccessibleWidget>
 #include <map>
