@@ -203,9 +203,11 @@ void MainWindow::Forward(F&& handler) {
 void MainWindow::ReportBoard() {
   // Without assistive technology nothing is read or compared.
   if (!QAccessible::isActive()) return;
-  BoardSight now = SightOf(game_, flow_);
+  // Read once after the refresh of this event: the report and every question of a screen
+  // reader until the next event share it.
+  const BoardSight& now = boardView_->Sight();
   ReportSightChanges(*boardView_, CompareSights(reportedSight_, now));
-  reportedSight_ = std::move(now);
+  reportedSight_ = now;
 }
 
 void MainWindow::LoadPausePicture() {

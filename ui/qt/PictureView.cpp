@@ -71,7 +71,18 @@ QRect BoardView::Convert() {
                QPoint((dirty.Right + s - 1) / s - 1, (dirty.Bottom + s - 1) / s - 1));
 }
 
+void BoardView::SetSightSource(SightSource source) {
+  sightSource_ = std::move(source);
+  sight_.reset();
+}
+
+const BoardSight& BoardView::Sight() const {
+  if (!sight_) sight_ = sightSource_ ? sightSource_() : BoardSight{};
+  return *sight_;
+}
+
 void BoardView::Refresh() {
+  sight_.reset();
   const QRect changed = Convert();
   if (!changed.isEmpty()) update(changed);
 }
