@@ -38,8 +38,6 @@ constexpr int kClientWidth = BoardPicture::kWidth;
 constexpr int kClientHeight = BoardPicture::kHeight;
 constexpr int kTimerPeriodMs = 3000;
 const QColor kYellowText(255, 255, 0);
-// What assistive technology calls the labels and the pause picture: the level, the score (its
-// label shows a bare number) and the pause.
 
 QColor QColorOf(GaugeColour colour) {
   switch (colour) {
