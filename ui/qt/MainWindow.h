@@ -45,8 +45,7 @@ class MainWindow : public QMainWindow, public Screen {
   explicit MainWindow(const RecordsLocation& location);
   ~MainWindow() override;
 
-  // The time between two ticks of the time bar (three seconds unless QUENLOW_TICK_MS shortens
-  // it).
+  // The time between two ticks of the time bar (three seconds unless QUENLOW_TICK_MS says).
   void SetTickPeriod(int milliseconds);
 
   // Screen.
