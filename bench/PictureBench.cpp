@@ -26,12 +26,13 @@
 #include <memory>
 
 #include "bench/Boards.h"
+#include "tests/support/MainWindowProbe.h"
 #include "tests/support/PictureWrap.h"
 #include "ui/BoardDrawing.h"
 #include "ui/BoardPicture.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/MainWindow.h"
-#include "ui/qt/PictureImage.h"
+#include "ui/qt/PictureCopy.h"
 #include "ui/qt/PictureView.h"
 
 namespace quenlow::bench {
@@ -123,14 +124,15 @@ BENCHMARK(BM_DrawBoardAndRepaint)->Unit(benchmark::kMicrosecond);
 // the same tile takes the pick back, so every timed press picks.
 void BM_PickingPress(benchmark::State& state) {
   QTemporaryDir dir;
-  MainWindow mainWindow((dir.path() + QStringLiteral("/score.ini")).toStdString());
+  MainWindow mainWindow(RecordsLocation{(dir.path() + QStringLiteral("/score.ini")).toStdString()});
+  const testing::MainWindowProbe probe(mainWindow);
   mainWindow.show();
   QCoreApplication::processEvents();
-  mainWindow.Flow().NewGameCommand(Difficulty::Hard);
+  probe.Flow().NewGameCommand(Difficulty::Hard);
   mainWindow.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();  // no time bar here
   BoardView* view = mainWindow.findChild<BoardView*>(QStringLiteral("BoardView"));
   view->Refresh();
-  while (view->ShownVersion() != mainWindow.Picture().Version()) QCoreApplication::processEvents();
+  while (view->ShownVersion() != probe.Picture().Version()) QCoreApplication::processEvents();
 
   const BoardLayout s = LayoutOf(Difficulty::Hard);
   const QPoint inBoard(s.OriginX + 6 * s.CellW + s.CellW / 2,
@@ -144,15 +146,14 @@ void BM_PickingPress(benchmark::State& state) {
     QMouseEvent release(QEvent::MouseButtonRelease, inWindow, mainWindow.mapToGlobal(inWindow),
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
-    while (view->ShownVersion() != mainWindow.Picture().Version())
-      QCoreApplication::processEvents();
+    while (view->ShownVersion() != probe.Picture().Version()) QCoreApplication::processEvents();
   };
 
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     press();
     const auto end = std::chrono::steady_clock::now();
-    if (!mainWindow.Flow().PendingPick()) {
+    if (!probe.Flow().PendingPick()) {
       state.SkipWithError("the press did not pick the tile");
       break;
     }
@@ -168,11 +169,12 @@ BENCHMARK(BM_PickingPress)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // it. Right and Left take turns, so the cursor moves on every key.
 void BM_CursorMove(benchmark::State& state) {
   QTemporaryDir dir;
-  MainWindow mainWindow((dir.path() + QStringLiteral("/score.ini")).toStdString());
+  MainWindow mainWindow(RecordsLocation{(dir.path() + QStringLiteral("/score.ini")).toStdString()});
+  const testing::MainWindowProbe probe(mainWindow);
   mainWindow.show();
   mainWindow.activateWindow();
   QCoreApplication::processEvents();
-  mainWindow.Flow().NewGameCommand(Difficulty::Hard);
+  probe.Flow().NewGameCommand(Difficulty::Hard);
   mainWindow.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();
   BoardView* view = mainWindow.findChild<BoardView*>(QStringLiteral("BoardView"));
   view->setFocus();
@@ -182,17 +184,16 @@ void BM_CursorMove(benchmark::State& state) {
     QCoreApplication::sendEvent(window, &press);
     QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
-    while (view->ShownVersion() != mainWindow.Picture().Version())
-      QCoreApplication::processEvents();
+    while (view->ShownVersion() != probe.Picture().Version()) QCoreApplication::processEvents();
   };
   key(Qt::Key_Down);  // shows the cursor
   bool right = true;
   for (auto _ : state) {
-    const Cell before = mainWindow.Flow().Cursor().Place;
+    const Cell before = probe.Flow().Cursor().Place;
     const auto start = std::chrono::steady_clock::now();
     key(right ? Qt::Key_Right : Qt::Key_Left);
     const auto end = std::chrono::steady_clock::now();
-    if (!mainWindow.Flow().Cursor().Shown || mainWindow.Flow().Cursor().Place == before) {
+    if (!probe.Flow().Cursor().Shown || probe.Flow().Cursor().Place == before) {
       state.SkipWithError("the key did not move the cursor");
       break;
     }
@@ -208,7 +209,7 @@ void BM_ConvertWholePicture(benchmark::State& state) {
   DrawnBoard board;
   QImage copy(board.picture.Width(), board.picture.Height(), QImage::Format_RGB32);
   for (auto _ : state) {
-    ConvertRect(board.picture, {0, 0, board.picture.Width(), board.picture.Height()}, copy);
+    CopyToImage(board.picture, {0, 0, board.picture.Width(), board.picture.Height()}, copy);
     benchmark::DoNotOptimize(copy.constBits());
   }
 }

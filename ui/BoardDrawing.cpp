@@ -21,14 +21,14 @@ Point CellCentre(const BoardLayout& layout, Cell cell) {
           layout.OriginY + cell.Y * layout.CellH - layout.CellH / 2};
 }
 
-std::optional<Cell> PixelToCell(const BoardLayout& layout, const Board& board, Point pixel) {
+std::optional<Cell> PixelToCell(const BoardLayout& layout, int cols, int rows, Point pixel) {
   // In 64 bits: a press may come from anywhere, up to the ends of the int range.
   const std::int64_t dx = std::int64_t{pixel.X} - layout.OriginX;
   const std::int64_t dy = std::int64_t{pixel.Y} - layout.OriginY;
   // Checked before dividing: the division drops the remainder towards zero, which would put
   // the pixels just left of or above the field into its first column or row.
-  if (dx < 0 || dy < 0 || dx >= std::int64_t{board.Cols} * layout.CellW ||
-      dy >= std::int64_t{board.Rows} * layout.CellH)
+  if (dx < 0 || dy < 0 || dx >= std::int64_t{cols} * layout.CellW ||
+      dy >= std::int64_t{rows} * layout.CellH)
     return std::nullopt;
   return Cell{static_cast<int>(dx / layout.CellW) + 1, static_cast<int>(dy / layout.CellH) + 1};
 }

@@ -94,8 +94,9 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 Point CellCentre(const BoardLayout& layout, Cell cell);
-// The cell of the board's field under the pixel; nothing for a pixel outside the field.
-std::optional<Cell> PixelToCell(const BoardLayout& layout, const Board& board, Point pixel);
+// The cell under the pixel of a field of `cols` x `rows` cells laid out as `layout` says;
+// nothing for a pixel outside the field.
+std::optional<Cell> PixelToCell(const BoardLayout& layout, int cols, int rows, Point pixel);
 
 // The stage's number and name, as the level label shows them ("第3关：上下分离").
 Text LevelText(int stage);

@@ -53,7 +53,7 @@ void PlayFlow::BoardPress(int x, int y) {
 
     // The field's first pixel column and row take no presses either.
     const BoardLayout layout = drawing_.Layout();
-    const auto cell = PixelToCell(layout, game_.Board(), {x, y});
+    const auto cell = PixelToCell(layout, game_.Board().Cols, game_.Board().Rows, {x, y});
     if (!cell || x == layout.OriginX || y == layout.OriginY) return;
     PressCell(*cell);
   });

@@ -238,25 +238,23 @@ TEST(PixelToCell, CornerPixelsOfTheFieldAndOfItsCellsAndNothingBeyond) {
   for (const PixelCase& c : cases) {
     const Difficulty difficulty = static_cast<Difficulty>(c.Difficulty);
     const Preset p = PresetOf(difficulty);
-    const Board board = Board::EmptyField(p.Cols, p.Rows);
-    EXPECT_EQ(PixelToCell(LayoutOf(difficulty), board, {c.X, c.Y}), c.Expected)
+    EXPECT_EQ(PixelToCell(LayoutOf(difficulty), p.Cols, p.Rows, {c.X, c.Y}), c.Expected)
         << c.Difficulty << ": " << c.X << ", " << c.Y;
   }
   // Before the first game there is no field, and so no cell anywhere.
-  EXPECT_EQ(PixelToCell(LayoutOf(Difficulty::None), Board{}, {0, 0}), std::nullopt);
+  EXPECT_EQ(PixelToCell(LayoutOf(Difficulty::None), 0, 0, {0, 0}), std::nullopt);
 }
 
 TEST(PixelToCell, EveryPixelOfACellRectangleMapsBackToThatCell) {
   for (int difficulty = 1; difficulty <= 3; ++difficulty) {
     const BoardLayout s = LayoutOf(static_cast<Difficulty>(difficulty));
     const Preset p = PresetOf(static_cast<Difficulty>(difficulty));
-    const Board board = Board::EmptyField(p.Cols, p.Rows);
     for (int cx = 1; cx <= p.Cols; ++cx) {
       for (int cy = 1; cy <= p.Rows; ++cy) {
         const CellRect r = CellRectangle(s, {cx, cy});
         for (int py = r.Top; py < r.Bottom; ++py) {
           for (int px = r.Left; px < r.Right; ++px) {
-            const auto cell = PixelToCell(s, board, {px, py});
+            const auto cell = PixelToCell(s, p.Cols, p.Rows, {px, py});
             ASSERT_EQ(cell, (Cell{cx, cy})) << difficulty << ": pixel " << px << ", " << py;
           }
         }

@@ -19,7 +19,7 @@
 #include "PictureFixture.h"
 #include "tests/support/PictureWrap.h"
 #include "ui/qt/ArtTiles.h"
-#include "ui/qt/PictureImage.h"
+#include "ui/qt/PictureCopy.h"
 
 namespace quenlow::testing {
 namespace {
@@ -91,7 +91,7 @@ TEST_P(GoldenBoard, ADealtBoardWithAPickAHintAndALink) {
   // it, through the view's 32-bit conversion of the whole picture.
   const QImage actual = WrapPicture(*f.picture).copy();
   QImage drawn(f.picture->Width(), f.picture->Height(), QImage::Format_RGB32);
-  ConvertRect(*f.picture, {0, 0, f.picture->Width(), f.picture->Height()}, drawn);
+  CopyToImage(*f.picture, {0, 0, f.picture->Width(), f.picture->Height()}, drawn);
   const char* update = std::getenv("QUENLOW_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
     ASSERT_TRUE(QDir().mkpath(QUENLOW_GOLDEN_DIR));

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -26,8 +27,11 @@
 #define QUENLOW_CAN_SWITCH_ACCESSIBILITY 1
 #endif
 
+#include "tests/qt/ModalAnswers.h"
 #include "tests/support/BoardSetup.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/qt/Boxes.h"
+#include "ui/qt/GameMenu.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/PictureView.h"
 #include "ui/qt/TimeGauge.h"
@@ -73,8 +77,8 @@ class BoardAccessibleTest : public ::testing::Test {
     previousHandler_ = QAccessible::installUpdateHandler(CatchEvent);
     switched_ = SwitchAccessibility(true);
     caught = &events_;
-    mainWindow_ =
-        std::make_unique<MainWindow>(dir_.filePath(QStringLiteral("score.ini")).toStdString());
+    mainWindow_ = std::make_unique<MainWindow>(
+        RecordsLocation{dir_.filePath(QStringLiteral("score.ini")).toStdString()});
   }
   ~BoardAccessibleTest() override {
     mainWindow_.reset();
@@ -94,6 +98,7 @@ class BoardAccessibleTest : public ::testing::Test {
     View()->setFocus();
   }
 
+  testing::MainWindowProbe Probe() const { return testing::MainWindowProbe(*mainWindow_); }
   BoardView* View() const {
     return mainWindow_->findChild<BoardView*>(QStringLiteral("BoardView"));
   }
@@ -119,11 +124,10 @@ class BoardAccessibleTest : public ::testing::Test {
 
   // An easy game on a field laid out from rows of letters, '.' for an empty cell.
   void Lay(const std::vector<std::string>& rows, int stage = 1) {
-    PlayFlow& flow = mainWindow_->Flow();
-    flow.NewGameCommand(Difficulty::Easy);
+    Probe().Flow().NewGameCommand(Difficulty::Easy);
     testing::Position position{Difficulty::Easy, stage, 0, Board::EmptyField(12, 7)};
     testing::LayRows(position.Board, rows);
-    mainWindow_->Game() = testing::GameSetup::At(chance_, position);
+    Probe().Game() = testing::GameSetup::At(chance_, position);
     // A press on the margin changes nothing, but the window tells of the board as it is now.
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(1, 1));
     events_.clear();
@@ -166,13 +170,14 @@ TEST_F(BoardAccessibleTest, TheTableHasTheFieldOfEachDifficulty) {
   EXPECT_EQ(Cells()->rowCount(), 0);
   EXPECT_EQ(Table()->childCount(), 0);
   struct Case {
-    Difficulty difficulty;
+    MenuCommand newGame;
     int rows, columns;
   };
-  for (const Case& c : {Case{Difficulty::Easy, 7, 12}, Case{Difficulty::Normal, 8, 13},
-                        Case{Difficulty::Hard, 9, 14}}) {
-    SCOPED_TRACE(static_cast<int>(c.difficulty));
-    mainWindow_->Flow().NewGameCommand(c.difficulty);
+  for (const Case& c : {Case{MenuCommand::Easy, 7, 12}, Case{MenuCommand::Normal, 8, 13},
+                        Case{MenuCommand::Hard, 9, 14}}) {
+    SCOPED_TRACE(static_cast<int>(c.newGame));
+    // From the menu, as a player starts it: the table reads the board as each event leaves it.
+    Probe().Menu().Action(c.newGame)->trigger();
     EXPECT_EQ(Cells()->rowCount(), c.rows);
     EXPECT_EQ(Cells()->columnCount(), c.columns);
     EXPECT_EQ(Table()->childCount(), c.rows * c.columns);
@@ -200,9 +205,11 @@ TEST_F(BoardAccessibleTest, CellsAreNamedByTheirLettersAndLieOverTheirTiles) {
   EXPECT_EQ(cell->rect(), expected);
   EXPECT_EQ(Table()->childAt(expected.center().x(), expected.center().y()), cell);
   EXPECT_EQ(Table()->childAt(expected.left() - 1, expected.top()), Cells()->cellAt(6, 10));
-  // The margin round the field is no cell.
-  const QPoint margin = View()->mapToGlobal(QPoint(79, 99));
-  EXPECT_EQ(Table()->childAt(margin.x(), margin.y()), nullptr);
+  // The margin round the field is no cell, above and left of it or below and right.
+  for (const QPoint& pixel : {QPoint(79, 99), QPoint(560, 450)}) {
+    const QPoint margin = View()->mapToGlobal(pixel);
+    EXPECT_EQ(Table()->childAt(margin.x(), margin.y()), nullptr) << pixel.x() << ", " << pixel.y();
+  }
 }
 
 TEST_F(BoardAccessibleTest, TheCursorHasTheFocusAndThePickIsSelected) {
@@ -287,6 +294,24 @@ TEST_F(BoardAccessibleTest, AfterARemovalTheCellsReadAsTheBoardNowIs) {
   }
 }
 
+// A box of the flow stands over the board as the event left it so far: a screen reader that
+// reads the board meanwhile hears it as it is, here after a pair that leaves none to take.
+TEST_F(BoardAccessibleTest, BehindTheShuffleQuestionTheCellsReadAsTheBoardNowIs) {
+  ShowActive();
+  Lay({"ab..........", "cb..........", "............", "............", "............",
+       "............", "z..........."});
+  std::vector<std::string> seen;
+  testing::ModalAnswers answers([&](QWidget* box) {
+    seen = Read();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  TakeThePairOfBs([&](Qt::Key key) { Key(key); });
+  EXPECT_EQ(answers.Answered(), 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a...........", "c...........", "............",
+                                            "............", "............", "............",
+                                            "z..........."}));
+}
+
 TEST_F(BoardAccessibleTest, APauseHidesTheLettersAndAResumeBringsThemBack) {
   ShowActive();
   Lay(kField);
@@ -308,7 +333,7 @@ TEST_F(BoardAccessibleTest, LabelsAndTheTimeBarHaveNames) {
   };
   // Before the first game the level label is empty, yet it says what it is.
   EXPECT_EQ(name(level), QStringLiteral("关卡"));
-  mainWindow_->Flow().NewGameCommand(Difficulty::Easy);
+  Probe().Flow().NewGameCommand(Difficulty::Easy);
   EXPECT_EQ(name(level), level->text());
   EXPECT_EQ(name(score), QStringLiteral("得分：0"));
 

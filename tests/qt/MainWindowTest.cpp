@@ -23,6 +23,7 @@
 #include "tests/qt/ModalAnswers.h"
 #include "tests/support/BoardSetup.h"
 #include "tests/support/FlowProbe.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/Boxes.h"
 #include "ui/qt/LeaderboardWindow.h"
@@ -33,13 +34,15 @@
 namespace quenlow {
 namespace {
 
+using testing::MainWindowProbe;
 using testing::ModalAnswers;
 
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest()
       : scoreFile_(dir_.filePath(QStringLiteral("score.ini"))),
-        mainWindow_(std::make_unique<MainWindow>(scoreFile_.toStdString())) {}
+        mainWindow_(std::make_unique<MainWindow>(RecordsLocation{scoreFile_.toStdString()})),
+        probe_(*mainWindow_) {}
 
   void ShowActive() {
     mainWindow_->show();
@@ -62,7 +65,7 @@ class MainWindowTest : public ::testing::Test {
   QLabel* LevelLabel() const { return Find<QLabel>("LevelLabel"); }
   QLabel* ScoreLabel() const { return Find<QLabel>("ScoreLabel"); }
   QTimer* TickTimer() const { return Find<QTimer>("TickTimer"); }
-  LeaderboardWindow* Leaderboard() const { return Find<LeaderboardWindow>("ScoreForm"); }
+  LeaderboardWindow* Leaderboard() const { return Find<LeaderboardWindow>("LeaderboardWindow"); }
   QMenuBar* MenuBar() const { return Find<QMenuBar>("MenuBar"); }
   QMenu* Menu(const char* name) const { return Find<QMenu>(name); }
   QAction* Command(const char* name) const { return Find<QAction>(name); }
@@ -71,6 +74,7 @@ class MainWindowTest : public ::testing::Test {
   QString scoreFile_;
   ClockRandom chance_;  // for a game a test takes up at a position of its own; outlives the window
   std::unique_ptr<MainWindow> mainWindow_;
+  MainWindowProbe probe_;
 };
 
 TEST_F(MainWindowTest, WindowAtStartUp) {
@@ -89,7 +93,7 @@ TEST_F(MainWindowTest, WindowAtStartUp) {
   EXPECT_FALSE(Leaderboard()->isVisible());
   // Without a score file the records are empty and no file is made.
   EXPECT_FALSE(QFile::exists(scoreFile_));
-  EXPECT_EQ(mainWindow.Records().Best(1).Score, 0);
+  EXPECT_EQ(probe_.Records().Best(1).Score, 0);
 
   struct Case {
     QWidget* control;
@@ -267,7 +271,6 @@ TEST_F(MainWindowTest, FunctionKeysStartAGameAndPauseIt) {
 }
 
 TEST_F(MainWindowTest, FunctionKeysWorkFromTheLeaderboardButNotInsideABox) {
-  MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   // A box holds the keys back while it waits.
   ModalAnswers answers([&](QWidget* box) {
@@ -284,37 +287,35 @@ TEST_F(MainWindowTest, FunctionKeysWorkFromTheLeaderboardButNotInsideABox) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(Leaderboard()));
   QTest::keyClick(Leaderboard(), Qt::Key_F3);
   EXPECT_EQ(LevelLabel()->text(), QStringLiteral("第1关：不变化"));
-  EXPECT_EQ(mainWindow.Game().State().Difficulty, Difficulty::Normal);
+  EXPECT_EQ(probe_.Game().State().Difficulty, Difficulty::Normal);
 }
 
 TEST_F(MainWindowTest, PickedTileShowsInvertedOnTheBoard) {
-  MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   Command("EasyCommand")->trigger();
   QTest::mouseClick(BoardWidget(), Qt::RightButton, Qt::NoModifier, QPoint(101, 126));
   QCoreApplication::processEvents();
-  EXPECT_EQ(testing::FlowProbe(mainWindow.Flow()).CurrentPick().Count, 1);
+  EXPECT_EQ(testing::FlowProbe(probe_.Flow()).CurrentPick().Count, 1);
   EXPECT_EQ(Board().pixelColor(82, 102), QColor(Qt::black));
-  EXPECT_EQ(BoardWidget()->ShownVersion(), mainWindow.Picture().Version());
+  EXPECT_EQ(BoardWidget()->ShownVersion(), probe_.Picture().Version());
 }
 
-// Every way into the flow draws with the artwork's tiles, the accessor that tests and tools
+// Every way into the flow draws with the artwork's tiles, the probe that tests and tools
 // use included: none has to load them first, and none leaves black cells.
 TEST_F(MainWindowTest, AGameStartedStraightThroughTheFlowShowsItsTiles) {
-  MainWindow& mainWindow = *mainWindow_;
-  mainWindow.Flow().NewGameCommand(Difficulty::Easy);
+  probe_.Flow().NewGameCommand(Difficulty::Easy);
   TickTimer()->stop();
-  BoardPicture expected(mainWindow.Picture().Scale());
+  BoardPicture expected(probe_.Picture().Scale());
   TileSet tiles(LoadTilePictures);
-  BoardDrawing(mainWindow.Game(), expected, tiles).DrawBoard();
+  BoardDrawing(probe_.Game(), expected, tiles).DrawBoard();
   const auto pixels = [](const BoardPicture& p) {
     return std::vector<std::uint8_t>(p.Bits(), p.Bits() + p.Width() * p.Height());
   };
-  EXPECT_EQ(pixels(mainWindow.Picture()), pixels(expected));
+  EXPECT_EQ(pixels(probe_.Picture()), pixels(expected));
   // Not two black pictures alike: cell (1, 1) shows a tile.
   int lit = 0;
   for (int y = 100; y < 150; ++y) {
-    for (int x = 80; x < 120; ++x) lit += mainWindow.Picture().Pixel(x, y) != kBlack;
+    for (int x = 80; x < 120; ++x) lit += probe_.Picture().Pixel(x, y) != kBlack;
   }
   EXPECT_GT(lit, 0);
 }
@@ -335,7 +336,6 @@ TEST_F(MainWindowTest, TimeBarFallsWhileABoxIsOpen) {
 }
 
 TEST_F(MainWindowTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt) {
-  MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   Command("EasyCommand")->trigger();
   Command("LeaderboardCommand")->trigger();
@@ -343,7 +343,7 @@ TEST_F(MainWindowTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt)
   ASSERT_TRUE(board.isVisible());
   EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("0"));
 
-  Game& game = mainWindow.Game();
+  Game& game = probe_.Game();
   testing::Position scored = testing::PositionOf(game);
   scored.Score = 350;
   game = testing::GameSetup::At(chance_, scored);
@@ -373,11 +373,10 @@ TEST_F(MainWindowTest, NewRecordShowsAtOnceInTheOpenLeaderboardAndResetClearsIt)
   EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("0"));
   EXPECT_EQ(board.Rows[0].Name->text(), QString());
   EXPECT_TRUE(board.isVisible());
-  EXPECT_EQ(mainWindow.Records().Best(1).Score, 0);
+  EXPECT_EQ(probe_.Records().Best(1).Score, 0);
 }
 
 TEST_F(MainWindowTest, TheBoardTakesTheKeysFromTheStart) {
-  MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   EXPECT_EQ(QApplication::focusWidget(), BoardWidget());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
@@ -385,7 +384,7 @@ TEST_F(MainWindowTest, TheBoardTakesTheKeysFromTheStart) {
   key(Qt::Key_Down);  // shows the cursor on cell (1, 1) of the easy field, at (80, 100)
   key(Qt::Key_Right);
   QCoreApplication::processEvents();
-  EXPECT_EQ(mainWindow.Flow().Cursor(), (KeyboardCursor{{2, 1}, true}));
+  EXPECT_EQ(probe_.Flow().Cursor(), (KeyboardCursor{{2, 1}, true}));
   QImage board = Board();
   EXPECT_EQ(board.pixelColor(120, 100), QColor(0, 255, 255));
   EXPECT_EQ(board.pixelColor(121, 101), QColor(0, 255, 255));
@@ -393,13 +392,13 @@ TEST_F(MainWindowTest, TheBoardTakesTheKeysFromTheStart) {
   EXPECT_EQ(board.pixelColor(80, 100), QColor(Qt::black));  // the cell it left
 
   key(Qt::Key_Space);
-  EXPECT_EQ(mainWindow.Flow().PendingPick(), (Cell{2, 1}));
+  EXPECT_EQ(probe_.Flow().PendingPick(), (Cell{2, 1}));
   key(Qt::Key_Escape);
-  EXPECT_FALSE(mainWindow.Flow().PendingPick());
+  EXPECT_FALSE(probe_.Flow().PendingPick());
   key(Qt::Key_Return);
-  EXPECT_EQ(mainWindow.Flow().PendingPick(), (Cell{2, 1}));
+  EXPECT_EQ(probe_.Flow().PendingPick(), (Cell{2, 1}));
   key(Qt::Key_Enter);
-  EXPECT_FALSE(mainWindow.Flow().PendingPick());
+  EXPECT_FALSE(probe_.Flow().PendingPick());
   // The function keys still reach their commands with the board focused.
   key(Qt::Key_F9);
   EXPECT_TRUE(Command("PauseCommand")->isChecked());
@@ -409,7 +408,7 @@ TEST_F(MainWindowTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
   MainWindow& mainWindow = *mainWindow_;
   ShowActive();
   Command("EasyCommand")->trigger();
-  Game& game = mainWindow.Game();
+  Game& game = probe_.Game();
   testing::Position scored = testing::PositionOf(game);
   scored.Score = 350;
   game = testing::GameSetup::At(chance_, scored);
@@ -428,7 +427,7 @@ TEST_F(MainWindowTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &mainWindow; }));
   EXPECT_EQ(QApplication::focusWidget(), BoardWidget());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_EQ(mainWindow.Records().Best(1).Score, 350);
+  EXPECT_EQ(probe_.Records().Best(1).Score, 350);
   EXPECT_EQ(board.Rows[0].Score->text(), QStringLiteral("350"));
 }
 

@@ -188,7 +188,7 @@ TEST(BoardView, ShowsThePictureAsItStandsAfterEachChange) {
 // The pause cover's picture is read when the game is first paused, not while the window opens.
 TEST(PictureView, FirstPauseCoversTheBoardWithThePausePicture) {
   QTemporaryDir dir;
-  MainWindow mainWindow(dir.filePath(QStringLiteral("score.ini")).toStdString());
+  MainWindow mainWindow(RecordsLocation{dir.filePath(QStringLiteral("score.ini")).toStdString()});
   mainWindow.show();
   mainWindow.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/support/FlowProbe.h"
+#include "tests/support/MainWindowProbe.h"
 #include "ui/BoardDrawing.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/MainWindow.h"
@@ -62,33 +63,34 @@ TEST(ScreenScale, TheBoardFollowsTheWindowToAScreenOfAnotherScale) {
   ASSERT_TRUE(plain != nullptr && doubled != nullptr)
       << "the test runs on the offscreen platform with a screen at 100 % and one at 200 %";
   QTemporaryDir dir;
-  MainWindow mainWindow((dir.path() + QStringLiteral("/score.ini")).toStdString());
+  MainWindow mainWindow(RecordsLocation{(dir.path() + QStringLiteral("/score.ini")).toStdString()});
+  const testing::MainWindowProbe probe(mainWindow);
   mainWindow.show();
   MoveTo(mainWindow, plain);
   QCoreApplication::processEvents();
-  ASSERT_EQ(mainWindow.Picture().Scale(), 1);
+  ASSERT_EQ(probe.Picture().Scale(), 1);
 
-  mainWindow.Flow().NewGameCommand(Difficulty::Easy);
+  probe.Flow().NewGameCommand(Difficulty::Easy);
   mainWindow.findChild<QTimer*>(QStringLiteral("TickTimer"))->stop();
-  const Pick& pick = testing::FlowProbe(mainWindow.Flow()).CurrentPick();
+  const Pick& pick = testing::FlowProbe(probe.Flow()).CurrentPick();
   const auto [px, py] = CellCentre(LayoutOf(Difficulty::Easy), {3, 2});
-  mainWindow.Flow().BoardPress(px, py);  // picks cell (3, 2)
+  probe.Flow().BoardPress(px, py);  // picks cell (3, 2)
   ASSERT_EQ(pick.Count, 1);
 
   MoveTo(mainWindow, doubled);
-  EXPECT_EQ(mainWindow.Picture().Scale(), 2);
-  EXPECT_EQ(mainWindow.Picture().Width(), 1280);
-  EXPECT_EQ(PixelsOf(mainWindow.Picture()), Expected(mainWindow.Game(), 2, {3, 2}));
+  EXPECT_EQ(probe.Picture().Scale(), 2);
+  EXPECT_EQ(probe.Picture().Width(), 1280);
+  EXPECT_EQ(PixelsOf(probe.Picture()), Expected(probe.Game(), 2, {3, 2}));
   EXPECT_EQ(mainWindow.findChild<BoardView*>(QStringLiteral("BoardView"))->Image().size(),
             QSize(1280, 1100));
   EXPECT_EQ(pick.Count, 1) << "the pick stays pending";
 
   // Back at 100 %: the board as it was drawn there.
   MoveTo(mainWindow, plain);
-  EXPECT_EQ(mainWindow.Picture().Scale(), 1);
-  EXPECT_EQ(PixelsOf(mainWindow.Picture()), Expected(mainWindow.Game(), 1, {3, 2}));
+  EXPECT_EQ(probe.Picture().Scale(), 1);
+  EXPECT_EQ(PixelsOf(probe.Picture()), Expected(probe.Game(), 1, {3, 2}));
   // The second press on the picked tile still takes the pick back.
-  mainWindow.Flow().BoardPress(px, py);
+  probe.Flow().BoardPress(px, py);
   EXPECT_EQ(pick.Count, 0);
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 // The board picture read in place as an 8-bit indexed QImage, for the tests and the
 // benchmarks. The window never paints it this way: it converts what changed into a 32-bit
-// copy (ui/qt/PictureImage.h).
+// copy (ui/qt/PictureCopy.h).
 
 #include <QImage>
 

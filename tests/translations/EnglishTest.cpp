@@ -125,7 +125,7 @@ class EnglishWindows : public ::testing::Test {
 };
 
 TEST_F(EnglishWindows, MainWindowMenuAndLevelTextsFit) {
-  MainWindow mainWindow(scoreFile_);
+  MainWindow mainWindow(RecordsLocation{scoreFile_});
   mainWindow.show();
   QMenuBar* bar = mainWindow.menuBar();
   for (QAction* action : bar->actions()) {

@@ -33,8 +33,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text) {
 }  // namespace
 
 AboutWindow::AboutWindow(QWidget* owner, const QPixmap& icon) : QDialog(owner) {
-  // The object name scripts and test tools have always found the window by.
-  setObjectName(QStringLiteral("FormAbout"));
+  // Scripts and test tools find the window by its class's name.
+  setObjectName(QStringLiteral("AboutWindow"));
   setWindowTitle(Shown(texts::kAboutTitle));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

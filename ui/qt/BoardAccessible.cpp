@@ -4,11 +4,11 @@
 
 #include "ui/qt/BoardAccessible.h"
 
-#include <QAccessibleValueInterface>
 #include <QWidget>
 
 #include "ui/BoardDrawing.h"
 #include "ui/qt/PictureView.h"
+#include "ui/qt/TimeBarAccessible.h"
 #include "ui/qt/TimeGauge.h"
 #include "ui/qt/Translation.h"
 
@@ -16,20 +16,15 @@ namespace quenlow {
 
 namespace {
 
-// The names assistive technology gives the board and the time bar ("the board", "time").
-
-// One cell of the board table: the cell in a row and column of the field (from 0). It reads
-// the table afresh on every question, so it always answers for the board as it is now.
+// One cell of the board table. It asks the table on every question, so it always answers for
+// the board as last shown, and stops being valid when the field no longer holds it.
 class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  BoardCellAccessible(BoardTableAccessible* table, int row, int column)
-      : table_(table), row_(row), column_(column) {}
-
-  Cell Place() const { return {column_ + 1, row_ + 1}; }
+  BoardCellAccessible(BoardTableAccessible* table, Cell place) : table_(table), place_(place) {}
 
   bool isValid() const override {
     if (!table_->isValid()) return false;
-    return table_->Sight().InField(Place());
+    return table_->Sight().InField(place_);
   }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return table_->window(); }
@@ -44,14 +39,14 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
 
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return {};
-    return QString::fromStdString(CellName(table_->Sight(), Place(), Translated));
+    return QString::fromStdString(CellName(table_->Sight(), place_, Translated));
   }
 
   QRect rect() const override {
-    const BoardSight sight = table_->Sight();
+    const BoardSight& sight = table_->Sight();
     const BoardView* view = table_->View();
-    if (view == nullptr || !sight.InField(Place())) return {};
-    const CellRect cell = CellRectangle(LayoutOf(sight.Level), Place());
+    if (view == nullptr || !sight.InField(place_)) return {};
+    const CellRect cell = CellRectangle(LayoutOf(sight.Level), place_);
     // The view's coordinates are the game's pixels.
     const QPoint topLeft = view->mapToGlobal(QPoint(cell.Left, cell.Top));
     return {topLeft, QSize(cell.Right - cell.Left, cell.Bottom - cell.Top)};
@@ -59,16 +54,16 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
 
   QAccessible::State state() const override {
     QAccessible::State state;
-    const BoardSight sight = table_->Sight();
+    const BoardSight& sight = table_->Sight();
     const BoardView* view = table_->View();
-    if (view == nullptr || !sight.InField(Place())) {
+    if (view == nullptr || !sight.InField(place_)) {
       state.invalid = true;
       return state;
     }
     state.focusable = true;
     state.selectable = true;
-    state.selected = sight.Pick == Place();
-    state.focused = view->hasFocus() && sight.Cursor == Place();
+    state.selected = sight.Pick == place_;
+    state.focused = view->hasFocus() && sight.Cursor == place_;
     state.disabled = !view->isEnabled();
     state.invisible = !view->isVisible();
     return state;
@@ -80,45 +75,19 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
     return nullptr;
   }
 
-  // QAccessibleTableCellInterface.
-  bool isSelected() const override { return table_->Sight().Pick == Place(); }
+  // QAccessibleTableCellInterface. Rows and columns count from 0, cells from 1.
+  bool isSelected() const override { return table_->Sight().Pick == place_; }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-  int columnIndex() const override { return column_; }
-  int rowIndex() const override { return row_; }
+  int columnIndex() const override { return place_.X - 1; }
+  int rowIndex() const override { return place_.Y - 1; }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return table_; }
 
  private:
   BoardTableAccessible* table_;
-  int row_;
-  int column_;
-};
-
-// The time bar: a progress bar whose value is the units of time left.
-class TimeBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
- public:
-  explicit TimeBarAccessible(TimeGauge* gauge)
-      : QAccessibleWidget(gauge, QAccessible::ProgressBar, Shown(texts::kTimeBarName)) {}
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return QString::number(Gauge()->Value());
-    return QAccessibleWidget::text(t);
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  QVariant currentValue() const override { return Gauge()->Value(); }
-  void setCurrentValue(const QVariant&) override {}  // only the game moves the time bar
-  QVariant maximumValue() const override { return TimeGauge::kMax; }
-  QVariant minimumValue() const override { return TimeGauge::kMin; }
-  QVariant minimumStepSize() const override { return 1; }
-
- private:
-  TimeGauge* Gauge() const { return static_cast<TimeGauge*>(widget()); }
+  Cell place_;
 };
 
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
@@ -128,6 +97,7 @@ QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
 }
 
 void Send(QAccessibleInterface* cell, QAccessible::Event type) {
+  if (cell == nullptr) return;
   QAccessibleEvent event(cell, type);
   QAccessible::updateAccessibility(&event);
 }
@@ -153,17 +123,19 @@ BoardView* BoardTableAccessible::View() const {
   return static_cast<BoardView*>(widget());
 }
 
-BoardSight BoardTableAccessible::Sight() const {
+const BoardSight& BoardTableAccessible::Sight() const {
+  static const BoardSight kNoField;
   const BoardView* view = View();
-  return view != nullptr ? view->Sight() : BoardSight{};
+  return view != nullptr ? view->Sight() : kNoField;
 }
 
-QAccessibleInterface* BoardTableAccessible::CellInterface(int row, int column) const {
-  auto& id = cells_[{row, column}];
+QAccessibleInterface* BoardTableAccessible::CellInterface(Cell cell) const {
+  if (!Sight().InField(cell)) return nullptr;
+  auto& id = cells_[{cell.X, cell.Y}];
   if (id == 0) {
     // The cache owns the cell from here; the table's end deletes it.
     id = QAccessible::registerAccessibleInterface(
-        new BoardCellAccessible(const_cast<BoardTableAccessible*>(this), row, column));
+        new BoardCellAccessible(const_cast<BoardTableAccessible*>(this), cell));
   }
   return QAccessible::accessibleInterface(id);
 }
@@ -175,14 +147,13 @@ QString BoardTableAccessible::text(QAccessible::Text t) const {
 }
 
 int BoardTableAccessible::childCount() const {
-  const BoardSight sight = Sight();
-  return sight.Cols * sight.Rows;
+  return Sight().Cols * Sight().Rows;
 }
 
 QAccessibleInterface* BoardTableAccessible::child(int index) const {
-  const BoardSight sight = Sight();
-  if (index < 0 || index >= sight.Cols * sight.Rows) return nullptr;
-  return CellInterface(index / sight.Cols, index % sight.Cols);
+  const int cols = Sight().Cols;
+  if (index < 0 || index >= childCount()) return nullptr;
+  return CellInterface({index % cols + 1, index / cols + 1});
 }
 
 int BoardTableAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -193,28 +164,22 @@ int BoardTableAccessible::indexOfChild(const QAccessibleInterface* child) const 
 }
 
 QAccessibleInterface* BoardTableAccessible::cellAt(int row, int column) const {
-  const BoardSight sight = Sight();
-  if (!sight.InField({column + 1, row + 1})) return nullptr;
-  return CellInterface(row, column);
+  return CellInterface({column + 1, row + 1});
 }
 
 QAccessibleInterface* BoardTableAccessible::childAt(int x, int y) const {
-  const BoardSight sight = Sight();
   const BoardView* view = View();
-  if (view == nullptr || sight.Cols == 0) return nullptr;
+  if (view == nullptr) return nullptr;
+  const BoardSight& sight = Sight();
   const QPoint at = view->mapFromGlobal(QPoint(x, y));
-  const BoardLayout layout = LayoutOf(sight.Level);
-  if (at.x() < layout.OriginX || at.y() < layout.OriginY) return nullptr;
-  const int column = (at.x() - layout.OriginX) / layout.CellW;
-  const int row = (at.y() - layout.OriginY) / layout.CellH;
-  return cellAt(row, column);
+  const auto cell = PixelToCell(LayoutOf(sight.Level), sight.Cols, sight.Rows, {at.x(), at.y()});
+  return cell ? CellInterface(*cell) : nullptr;
 }
 
 QAccessibleInterface* BoardTableAccessible::focusChild() const {
   const BoardView* view = View();
   if (view == nullptr || !view->hasFocus()) return nullptr;
-  const BoardSight sight = Sight();
-  return cellAt(sight.Cursor.Y - 1, sight.Cursor.X - 1);
+  return CellInterface(Sight().Cursor);
 }
 
 int BoardTableAccessible::selectedCellCount() const {
@@ -222,9 +187,10 @@ int BoardTableAccessible::selectedCellCount() const {
 }
 
 QList<QAccessibleInterface*> BoardTableAccessible::selectedCells() const {
-  const BoardSight sight = Sight();
-  if (!sight.Pick || !sight.InField(*sight.Pick)) return {};
-  return {CellInterface(sight.Pick->Y - 1, sight.Pick->X - 1)};
+  const std::optional<Cell>& pick = Sight().Pick;
+  QAccessibleInterface* cell = pick ? CellInterface(*pick) : nullptr;
+  if (cell == nullptr) return {};
+  return {cell};
 }
 
 void* BoardTableAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -240,15 +206,17 @@ void ReportSightChanges(BoardView& view, const SightChanges& changes) {
     QAccessible::updateAccessibility(&reset);
   }
   for (const Cell& cell : changes.Renamed)
-    Send(table->CellInterface(cell.Y - 1, cell.X - 1), QAccessible::NameChanged);
+    Send(table->CellInterface(cell), QAccessible::NameChanged);
   for (const Cell& cell : changes.Selected) {
+    QAccessibleInterface* iface = table->CellInterface(cell);
+    if (iface == nullptr) continue;
     QAccessible::State selected;
     selected.selected = true;
-    QAccessibleStateChangeEvent event(table->CellInterface(cell.Y - 1, cell.X - 1), selected);
+    QAccessibleStateChangeEvent event(iface, selected);
     QAccessible::updateAccessibility(&event);
   }
   if (changes.Focus && view.hasFocus())
-    Send(table->CellInterface(changes.Focus->Y - 1, changes.Focus->X - 1), QAccessible::Focus);
+    Send(table->CellInterface(*changes.Focus), QAccessible::Focus);
 }
 
 }  // namespace quenlow

@@ -3,11 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The board and the time bar as assistive technology sees them. The board view is a table of
-// the field's rows and columns whose cells are named by their letters; the pending pick is
-// the selected cell and the keyboard cursor's cell the focused one. The time bar is a
-// progress bar with its value in units. Everything is read from the game and the play flow
-// when asked; nothing here holds a rule.
+// The board as assistive technology sees it: the board view is a table of the field's rows
+// and columns whose cells are named by their letters; the pending pick is the selected cell
+// and the keyboard cursor's cell the focused one. Every answer comes from the board view's
+// sight, the board as last shown; nothing here holds a rule. (The time bar's interface is in
+// TimeBarAccessible.h; one factory puts both into Qt.)
 
 #include <QAccessibleWidget>
 #include <map>
@@ -33,10 +33,11 @@ class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableIn
   ~BoardTableAccessible() override;
 
   BoardView* View() const;
-  BoardSight Sight() const;
-  // The interface of the cell in this row and column of the field (from 0), kept for as long as
-  // the table lives so that a screen reader's cache can follow it.
-  QAccessibleInterface* CellInterface(int row, int column) const;
+  // The board as the view last showed it; no field once the view is gone.
+  const BoardSight& Sight() const;
+  // The interface of a cell of the field, kept for as long as the table lives so that a screen
+  // reader's cache can follow it; none for a cell outside the field.
+  QAccessibleInterface* CellInterface(Cell cell) const;
 
   // QAccessibleInterface.
   QString text(QAccessible::Text t) const override;
@@ -70,7 +71,7 @@ class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableIn
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
+  mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;  // by column and row
 };
 
 }  // namespace quenlow

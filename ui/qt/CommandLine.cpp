@@ -15,8 +15,8 @@ namespace quenlow {
 namespace {
 
 struct ToolkitOption {
-  std::string_view name;
-  bool takesValue;
+  std::string_view Name;
+  bool TakesValue;
 };
 // The options the toolkit reads itself; they are left to it.
 constexpr std::array<ToolkitOption, 15> kToolkitOptions{{
@@ -44,7 +44,7 @@ const ToolkitOption* FindToolkitOption(std::string_view arg, bool& valueAttached
   valueAttached = equals != std::string_view::npos;
   if (valueAttached) arg = arg.substr(0, equals);
   for (const ToolkitOption& option : kToolkitOptions) {
-    if (option.name == arg && (option.takesValue || !valueAttached)) return &option;
+    if (option.Name == arg && (option.TakesValue || !valueAttached)) return &option;
   }
   return nullptr;
 }
@@ -83,7 +83,7 @@ CommandLineAnswer ReadCommandLine(int argc, const char* const* argv, const Trans
     if (arg == "-v" || arg == "--version") return {true, 0, VersionText(), {}};
     bool valueAttached = false;
     if (const ToolkitOption* option = FindToolkitOption(arg, valueAttached)) {
-      if (option->takesValue && !valueAttached) {
+      if (option->TakesValue && !valueAttached) {
         if (i + 1 == argc) return Mistake(translate, texts::kOptionNeedsValue, arg);
         ++i;
       }

@@ -15,12 +15,12 @@
 namespace quenlow {
 
 struct CommandLineAnswer {
-  // True when the program is to end at once with `status` after printing `out` on standard
-  // output and `err` on standard error; false when the game starts.
-  bool done = false;
-  int status = 0;
-  std::string out;
-  std::string err;
+  // True when the program is to end at once with `Status` after printing `Out` on standard
+  // output and `Err` on standard error; false when the game starts.
+  bool Done = false;
+  int Status = 0;
+  std::string Out;
+  std::string Err;
 };
 
 CommandLineAnswer ReadCommandLine(int argc, const char* const* argv, const Translate& translate);

@@ -20,8 +20,8 @@ constexpr QSize kOuterSize(269, 162);
 
 // The rows, top to bottom: the prefix of their controls' object names, and their title.
 struct RowPlan {
-  const char* prefix;
-  Phrase title;
+  const char* Prefix;
+  Phrase Title;
 };
 constexpr RowPlan kRowPlans[] = {
     {"Easy", texts::kEasyRow}, {"Normal", texts::kNormalRow}, {"Hard", texts::kHardRow}};
@@ -63,17 +63,17 @@ LeaderboardWindow::LeaderboardWindow(const Records& records, ResetAction reset, 
       records_(records),
       reset_(std::move(reset)),
       mainWindow_(mainWindow) {
-  // The object name scripts and test tools have always found the window by.
-  setObjectName(QStringLiteral("ScoreForm"));
+  // Scripts and test tools find the window by its class's name.
+  setObjectName(QStringLiteral("LeaderboardWindow"));
   setWindowTitle(Shown(texts::kLeaderboardTitle));
   setFont(ArialFont(11));
   resize(kOuterSize);
 
   for (std::size_t i = 0; i < Rows.size(); ++i) {
-    const QString prefix = QLatin1String(kRowPlans[i].prefix);
+    const QString prefix = QLatin1String(kRowPlans[i].Prefix);
     const int top = kFirstRowTop + kRowHeight * static_cast<int>(i);
     Rows[i].Title = MakeLabel(this, prefix + QStringLiteral("Title"), kTitleLeft, top,
-                              Shown(kRowPlans[i].title));
+                              Shown(kRowPlans[i].Title));
     Rows[i].Score = MakeLabel(this, prefix + QStringLiteral("Score"), kScoreLeft, top, QString());
     Rows[i].Name = MakeLabel(this, prefix + QStringLiteral("Name"), kNameLeft, top, QString());
   }

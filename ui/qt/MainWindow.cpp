@@ -6,12 +6,9 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -26,8 +23,8 @@
 #include "ui/qt/BoardAccessible.h"
 #include "ui/qt/Boxes.h"
 #include "ui/qt/Fonts.h"
+#include "ui/qt/GameMenu.h"
 #include "ui/qt/LeaderboardWindow.h"
-#include "ui/qt/MenuCheckStyle.h"
 #include "ui/qt/PictureView.h"
 #include "ui/qt/TimeGauge.h"
 #include "ui/qt/Translation.h"
@@ -41,8 +38,6 @@ constexpr int kClientWidth = BoardPicture::kWidth;
 constexpr int kClientHeight = BoardPicture::kHeight;
 constexpr int kTimerPeriodMs = 3000;
 const QColor kYellowText(255, 255, 0);
-// What assistive technology calls the labels and the pause picture: the level, the score (its
-// label shows a bare number) and the pause.
 
 QColor QColorOf(GaugeColour colour) {
   switch (colour) {
@@ -59,54 +54,6 @@ QColor QColorOf(GaugeColour colour) {
 QString FromUtf8(const std::string& utf8) {
   return QString::fromStdString(utf8);
 }
-
-// Where an item of the menu sits.
-enum class Place { GameMenu, FunctionMenu, MenuBar };
-
-struct MenuTitle {
-  Place place;
-  const char* name;
-  Phrase caption;
-};
-const MenuTitle kMenus[] = {
-    {Place::GameMenu, "GameMenu", texts::kGameMenu},
-    {Place::FunctionMenu, "FunctionMenu", texts::kFunctionMenu},
-};
-
-struct MenuItem {
-  Place place;
-  const char* name;
-  Phrase caption;  // empty for a separator
-  int key;         // 0 for none
-  void (*command)(PlayFlow&);
-};
-const MenuItem kMenuItems[] = {
-    {Place::GameMenu, "EasyCommand", texts::kEasyCommand, Qt::Key_F2,
-     [](PlayFlow& f) { f.NewGameCommand(Difficulty::Easy); }},
-    {Place::GameMenu, "NormalCommand", texts::kNormalCommand, Qt::Key_F3,
-     [](PlayFlow& f) { f.NewGameCommand(Difficulty::Normal); }},
-    {Place::GameMenu, "HardCommand", texts::kHardCommand, Qt::Key_F4,
-     [](PlayFlow& f) { f.NewGameCommand(Difficulty::Hard); }},
-    {Place::GameMenu, "GameMenuSeparator", {}, 0, nullptr},
-    {Place::GameMenu, "LeaderboardCommand", texts::kLeaderboardCommand, 0,
-     [](PlayFlow& f) { f.LeaderboardCommand(); }},
-    {Place::FunctionMenu, "RemovePairCommand", texts::kRemovePairCommand, Qt::Key_F6,
-     [](PlayFlow& f) { f.RemovePairCommand(); }},
-    {Place::FunctionMenu, "HintCommand", texts::kHintCommand, Qt::Key_F7,
-     [](PlayFlow& f) { f.HintCommand(); }},
-    {Place::FunctionMenu, "ShuffleCommand", texts::kShuffleCommand, Qt::Key_F8,
-     [](PlayFlow& f) { f.ShuffleCommand(); }},
-    // The check mark has already turned over when this runs; the flow sets it again to match.
-    {Place::FunctionMenu, "PauseCommand", texts::kPauseCommand, Qt::Key_F9,
-     [](PlayFlow& f) { f.PauseCommand(); }},
-    {Place::MenuBar, "HelpCommand", texts::kHelpCommand, 0, [](PlayFlow& f) { f.HelpCommand(); }},
-    {Place::MenuBar, "AboutCommand", texts::kAboutCommand, 0,
-     [](PlayFlow& f) { f.AboutCommand(); }},
-    {Place::MenuBar, "QuitCommand", texts::kQuitCommand, 0, [](PlayFlow& f) { f.QuitCommand(); }},
-};
-constexpr const char* kPauseCommand = "PauseCommand";
-// The commands that start a game, from a function key or the menu.
-constexpr const char* kNewGameCommands[] = {"EasyCommand", "NormalCommand", "HardCommand"};
 
 std::optional<BoardKey> BoardKeyOf(int qtKey) {
   switch (qtKey) {
@@ -133,9 +80,6 @@ std::optional<BoardKey> BoardKeyOf(int qtKey) {
 
 MainWindow::MainWindow() : MainWindow(RecordsLocationOfThisProgram()) {}
 
-MainWindow::MainWindow(std::string scoreFilePath)
-    : MainWindow(RecordsLocation{std::move(scoreFilePath)}) {}
-
 MainWindow::MainWindow(const RecordsLocation& location)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -146,8 +90,8 @@ MainWindow::MainWindow(const RecordsLocation& location)
       tiles_(LoadTilePictures),
       drawing_(game_, picture_, tiles_),
       flow_(game_, records_, drawing_, *this) {
-  // The object name scripts and test tools have always found the window by.
-  setObjectName(QStringLiteral("MainForm"));
+  // Scripts and test tools find the window by its class's name.
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowTitle(QStringLiteral("Quenlow"));
   setWindowIcon(art::ProgramIcon());
   setFont(ArialFont(11));
@@ -236,49 +180,10 @@ void MainWindow::CreateControls() {
 }
 
 void MainWindow::CreateMenu() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("MenuBar"));
-  // The menu keeps the desktop's own face and size rather than the window's small one.
-  bar->setFont(QApplication::font(bar));
-
-  QMenu* menus[2] = {};
-  for (const MenuTitle& title : kMenus) {
-    QMenu* menu = bar->addMenu(Shown(title.caption));
-    menu->setObjectName(QLatin1String(title.name));
-    menu->menuAction()->setObjectName(QLatin1String(title.name));
-    menus[static_cast<int>(title.place)] = menu;
-  }
-  for (const MenuItem& item : kMenuItems) {
-    QMenu* menu = item.place == Place::MenuBar ? nullptr : menus[static_cast<int>(item.place)];
-    if (item.caption.Source.empty()) {
-      menu->addSeparator()->setObjectName(QLatin1String(item.name));
-      continue;
-    }
-    auto* action = new QAction(Shown(item.caption), this);
-    action->setObjectName(QLatin1String(item.name));
-    if (item.key != 0) {
-      action->setShortcut(QKeySequence(item.key));
-      // The function keys work from the leaderboard too, which stands beside the game; a
-      // modal box still holds them back.
-      action->setShortcutContext(Qt::ApplicationShortcut);
-    }
-    if (menu != nullptr) {
-      menu->addAction(action);
-    } else {
-      bar->addAction(action);
-    }
-    const auto command = item.command;
-    connect(action, &QAction::triggered, this,
-            [this, command] { Forward([&] { command(flow_); }); });
-  }
-  for (const char* name : kNewGameCommands) {
-    connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
-            &MainWindow::FocusBoard);
-  }
-  pauseCommand_ = findChild<QAction*>(QLatin1String(kPauseCommand));
-  pauseCommand_->setCheckable(true);
-  // The pause item: a check mark only while paused.
-  new MenuCheckStyle(menus[static_cast<int>(Place::FunctionMenu)]);
+  menu_ = std::make_unique<GameMenu>(
+      *this, [this](GameMenu::FlowCommand command) { Forward([&] { command(flow_); }); });
+  for (MenuCommand newGame : {MenuCommand::Easy, MenuCommand::Normal, MenuCommand::Hard})
+    connect(menu_->Action(newGame), &QAction::triggered, this, &MainWindow::FocusBoard);
 }
 
 template <typename F>
@@ -296,9 +201,11 @@ void MainWindow::Forward(F&& handler) {
 void MainWindow::ReportBoard() {
   // Without assistive technology nothing is read or compared.
   if (!QAccessible::isActive()) return;
-  BoardSight now = SightOf(game_, flow_);
+  // Read once after the refresh of this event: the report and every question of a screen
+  // reader until the next event share it.
+  const BoardSight& now = boardView_->Sight();
   ReportSightChanges(*boardView_, CompareSights(reportedSight_, now));
-  reportedSight_ = std::move(now);
+  reportedSight_ = now;
 }
 
 void MainWindow::LoadPausePicture() {
@@ -417,7 +324,7 @@ void MainWindow::SetBoardEnabled(bool enabled) {
 void MainWindow::SetPaused(bool paused) {
   if (paused && pausePicture_->Image().isNull()) LoadPausePicture();
   pausePicture_->setVisible(paused);
-  pauseCommand_->setChecked(paused);
+  menu_->Action(MenuCommand::Pause)->setChecked(paused);
 }
 
 void MainWindow::RepaintBoard() {

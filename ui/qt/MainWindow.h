@@ -21,16 +21,19 @@
 #include "ui/Screen.h"
 #include "ui/TileSet.h"
 
-class QAction;
 class QLabel;
 class QTimer;
 
 namespace quenlow {
 
 class BoardView;
+class GameMenu;
 class PictureView;
 class TimeGauge;
 class LeaderboardWindow;
+namespace testing {
+class MainWindowProbe;
+}
 
 class MainWindow : public QMainWindow, public Screen {
   Q_OBJECT
@@ -40,15 +43,9 @@ class MainWindow : public QMainWindow, public Screen {
   // player's data folder.
   MainWindow();
   explicit MainWindow(const RecordsLocation& location);
-  // The same with the records in another file (tests use a temporary one).
-  explicit MainWindow(std::string scoreFilePath);
   ~MainWindow() override;
 
-  PlayFlow& Flow() { return flow_; }
-  quenlow::Records& Records() { return records_; }
-  quenlow::Game& Game() { return game_; }
-  const BoardPicture& Picture() const { return picture_; }
-  // The time between two ticks of the time bar (three seconds unless tests shorten it).
+  // The time between two ticks of the time bar (three seconds unless QUENLOW_TICK_MS says).
   void SetTickPeriod(int milliseconds);
 
   // Screen.
@@ -75,9 +72,12 @@ class MainWindow : public QMainWindow, public Screen {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // What the window's tests and benchmarks read of it beyond its controls.
+  friend class testing::MainWindowProbe;
+
   void LoadRecords();
   void CreateControls();
-  // The menu bar, built from the table of its items; tests find each item by its object name.
+  // The menu bar; a new game from it brings the board to the front.
   void CreateMenu();
   // Runs one event of the window through the flow, then shows what it drew.
   template <typename F>
@@ -114,7 +114,7 @@ class MainWindow : public QMainWindow, public Screen {
   QLabel* levelLabel_ = nullptr;
   QLabel* scoreLabel_ = nullptr;
   QTimer* tickTimer_ = nullptr;
-  QAction* pauseCommand_ = nullptr;
+  std::unique_ptr<GameMenu> menu_;
   LeaderboardWindow* leaderboard_ = nullptr;
 };
 

@@ -21,7 +21,7 @@ namespace {
 // The 256 pairs of palette indices, each as two 32-bit colours. The table (2 KB) stays in the
 // first-level cache.
 struct PairTable {
-  std::array<std::uint64_t, 256> colours{};
+  std::array<std::uint64_t, 256> Colours{};
   PairTable() {
     const QList<QRgb>& palette = art::Palette();
     for (std::size_t first = 0; first < 16; ++first) {
@@ -29,7 +29,7 @@ struct PairTable {
         const std::uint64_t a = palette[static_cast<qsizetype>(first)];
         const std::uint64_t b = palette[static_cast<qsizetype>(second)];
         // In memory order: the first pixel at the lower address.
-        colours[first | second << 4] =
+        Colours[first | second << 4] =
             std::endian::native == std::endian::little ? a | b << 32 : a << 32 | b;
       }
     }
@@ -41,12 +41,12 @@ struct PairTable {
 // Each of the four bytes of the 16 colours, in memory order (blue, green, red, alpha), as a
 // 16-byte table the shuffle looks up in.
 struct ChannelTables {
-  std::array<std::array<std::uint8_t, 16>, 4> bytes{};
+  std::array<std::array<std::uint8_t, 16>, 4> Bytes{};
   ChannelTables() {
     const QList<QRgb>& palette = art::Palette();
     for (std::size_t i = 0; i < 16; ++i)
       for (std::size_t channel = 0; channel < 4; ++channel)
-        bytes[channel][i] =
+        Bytes[channel][i] =
             static_cast<std::uint8_t>(palette[static_cast<qsizetype>(i)] >> (8 * channel));
   }
 };
@@ -58,10 +58,10 @@ struct ChannelTables {
 __attribute__((target("ssse3"))) void ConvertByShuffle(const std::uint8_t* from, QRgb* to,
                                                        int count) {
   static const ChannelTables tables;
-  const __m128i blue = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.bytes[0].data()));
-  const __m128i green = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.bytes[1].data()));
-  const __m128i red = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.bytes[2].data()));
-  const __m128i alpha = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.bytes[3].data()));
+  const __m128i blue = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.Bytes[0].data()));
+  const __m128i green = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.Bytes[1].data()));
+  const __m128i red = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.Bytes[2].data()));
+  const __m128i alpha = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tables.Bytes[3].data()));
   const __m128i lowBits = _mm_set1_epi8(0x0F);
   int x = 0;
   for (; x + 16 <= count; x += 16) {
@@ -91,7 +91,7 @@ void ConvertInPairs(const std::uint8_t* from, QRgb* to, int count) {
   static const PairTable table;
   int x = 0;
   for (; x + 1 < count; x += 2) {
-    const std::uint64_t two = table.colours[(from[x] & 0x0F) | (from[x + 1] & 0x0F) << 4];
+    const std::uint64_t two = table.Colours[(from[x] & 0x0F) | (from[x + 1] & 0x0F) << 4];
     std::memcpy(to + x, &two, sizeof two);
   }
   if (x < count) to[x] = art::Palette()[from[x] & 0x0F];

@@ -10,7 +10,7 @@
 #include <QPainter>
 
 #include "ui/BoardPicture.h"
-#include "ui/qt/PictureImage.h"
+#include "ui/qt/PictureCopy.h"
 
 namespace quenlow {
 
@@ -50,7 +50,7 @@ void BoardView::MakeCopy() {
   image_.setDevicePixelRatio(picture_.Scale());
   // Whatever the picture recorded before is in the full conversion.
   picture_.TakeDirty();
-  ConvertRect(picture_, {0, 0, picture_.Width(), picture_.Height()}, image_);
+  CopyToImage(picture_, {0, 0, picture_.Width(), picture_.Height()}, image_);
 }
 
 void BoardView::Rebuild() {
@@ -62,7 +62,7 @@ void BoardView::Rebuild() {
 QRect BoardView::Convert() {
   const PixelRect dirty = picture_.TakeDirty();
   if (dirty.Empty()) return {};
-  ConvertRect(picture_, dirty, image_);
+  CopyToImage(picture_, dirty, image_);
   // In the widget's coordinates, which are the game's: the pixels of the picture divided by
   // its scale, rounded outwards.
   const int s = picture_.Scale();
@@ -71,7 +71,18 @@ QRect BoardView::Convert() {
                QPoint((dirty.Right + s - 1) / s - 1, (dirty.Bottom + s - 1) / s - 1));
 }
 
+void BoardView::SetSightSource(SightSource source) {
+  sightSource_ = std::move(source);
+  sight_.reset();
+}
+
+const BoardSight& BoardView::Sight() const {
+  if (!sight_) sight_ = sightSource_ ? sightSource_() : BoardSight{};
+  return *sight_;
+}
+
 void BoardView::Refresh() {
+  sight_.reset();
   const QRect changed = Convert();
   if (!changed.isEmpty()) update(changed);
 }

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "ui/BoardSight.h"
 
@@ -58,13 +59,16 @@ class BoardView : public PictureView {
 
   void SetPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
   void SetKeyHandler(KeyHandler handler) { onKey_ = std::move(handler); }
-  // What assistive technology reads of the board, read afresh on each call.
+  // What assistive technology reads of the board: the board as last shown. It is read from
+  // the source at the first question after each Refresh and kept until the next, so that a
+  // screen reader's many questions about one event cost one reading.
   using SightSource = std::function<BoardSight()>;
-  void SetSightSource(SightSource source) { sightSource_ = std::move(source); }
-  BoardSight Sight() const { return sightSource_ ? sightSource_() : BoardSight{}; }
+  void SetSightSource(SightSource source);
+  const BoardSight& Sight() const;
   // Shows the picture afresh after it was made anew at another scale.
   void Rebuild();
-  // Asks for a repaint of what changed in the picture since it was last shown.
+  // Asks for a repaint of what changed in the picture since it was last shown; the sight is
+  // read anew at its next question.
   void Refresh();
   // Repaints what changed at once, before returning.
   void RepaintNow();
@@ -86,6 +90,7 @@ class BoardView : public PictureView {
   PressHandler onPress_;
   KeyHandler onKey_;
   SightSource sightSource_;
+  mutable std::optional<BoardSight> sight_;  // none until asked for after a refresh
   std::uint64_t shown_;
 };
 

@@ -171,18 +171,18 @@ class AfterShow : public QObject {
     static_cast<QObject*>(window.data())->event(event);
     for (Entry& entry : actions_) {
       if (window.isNull()) break;
-      if (entry.done && !entry.everyShowing) continue;
-      entry.done = true;
-      entry.action(window);
+      if (entry.Done && !entry.EveryShowing) continue;
+      entry.Done = true;
+      entry.Run(window);
     }
     return true;  // already handled above
   }
 
  private:
   struct Entry {
-    Action action;
-    bool everyShowing;
-    bool done;
+    Action Run;
+    bool EveryShowing;
+    bool Done;
   };
   explicit AfterShow(QWidget* window) : QObject(window) {}
 

@@ -19,8 +19,8 @@ namespace {
 // While the toolkit starts, its messages are held back: when no platform can be opened it
 // prints several lines and aborts, and the player is to see one line and a plain exit instead.
 struct HeldMessage {
-  QtMsgType type;
-  QString text;
+  QtMsgType Type;
+  QString Text;
 };
 std::vector<HeldMessage> heldMessages;
 
@@ -40,10 +40,10 @@ int main(int argc, char** argv) {
   quenlow::UseLanguage(quenlow::CommandLineLanguage());
   const quenlow::CommandLineAnswer answer =
       quenlow::ReadCommandLine(argc, argv, quenlow::Translated);
-  if (answer.done) {
-    std::fputs(answer.out.c_str(), stdout);
-    std::fputs(answer.err.c_str(), stderr);
-    return answer.status;
+  if (answer.Done) {
+    std::fputs(answer.Out.c_str(), stdout);
+    std::fputs(answer.Err.c_str(), stderr);
+    return answer.Status;
   }
   // The compositor and the task bar match the window with the desktop entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUENLOW_APP_ID));
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qInstallMessageHandler(toolkitHandler);
   for (const HeldMessage& message : heldMessages) {
-    qt_message_output(message.type, QMessageLogContext(), message.text);
+    qt_message_output(message.Type, QMessageLogContext(), message.Text);
   }
   heldMessages.clear();
   quenlow::UseLanguage(quenlow::GameLanguage());

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/qt/PictureImage.h"
+#include "ui/qt/PictureCopy.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 namespace quenlow {
 
-void ConvertRect(const BoardPicture& picture, PixelRect area, QImage& target) {
+void CopyToImage(const BoardPicture& picture, PixelRect area, QImage& target) {
   Q_ASSERT(target.format() == QImage::Format_RGB32 && target.width() == picture.Width() &&
            target.height() == picture.Height());
   area.Left = std::max(area.Left, 0);

@@ -18,7 +18,7 @@
 #include "tests/support/PictureWrap.h"
 #include "ui/qt/ArtTiles.h"
 #include "ui/qt/PaletteRows.h"
-#include "ui/qt/PictureImage.h"
+#include "ui/qt/PictureCopy.h"
 
 namespace quenlow::testing {
 namespace {
@@ -46,7 +46,7 @@ TEST(WrapPicture, ReadsThePictureInPlaceWithThePaletteAsColourTable) {
 
 // The view's 32-bit copy is converted two pixels at a time: rectangles of odd width and at odd
 // columns must come out as Qt converts the indexed picture, and leave the rest alone.
-TEST(ConvertRect, GivesQtsOwnColoursInsideTheRectangleAndNothingOutside) {
+TEST(CopyToImage, GivesQtsOwnColoursInsideTheRectangleAndNothingOutside) {
   DrawingFixture f(3, SyntheticTiles(), 2);  // every palette index on the board
   f.FillBoard();
   f.drawing.DrawBoard();
@@ -65,7 +65,7 @@ TEST(ConvertRect, GivesQtsOwnColoursInsideTheRectangleAndNothingOutside) {
                  << area.Left << "," << area.Top << " to " << area.Right << "," << area.Bottom);
     QImage copy(f.picture->Width(), f.picture->Height(), QImage::Format_RGB32);
     copy.fill(qRgb(1, 2, 3));
-    ConvertRect(*f.picture, area, copy);
+    CopyToImage(*f.picture, area, copy);
     for (int y = 0; y < copy.height(); ++y) {
       for (int x = 0; x < copy.width(); ++x) {
         const bool inside = x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom;
