@@ -20,6 +20,7 @@
 #include "ui/PlayFlow.h"
 #include "ui/Screen.h"
 #include "ui/TileSet.h"
+#include "ui/qt/SpokenLines.h"
 
 class QLabel;
 class QTimer;
@@ -116,6 +117,7 @@ class MainWindow : public QMainWindow, public Screen {
   QTimer* tickTimer_ = nullptr;
   std::unique_ptr<GameMenu> menu_;
   LeaderboardWindow* leaderboard_ = nullptr;
+  SpokenLines spoken_{this};  // what a screen-reader player hears that nothing shows
 };
 
 }  // namespace quenlow
