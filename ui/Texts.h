@@ -16,8 +16,10 @@
 // in its wording, so that a translation may put them in another order.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,9 +37,12 @@ struct Phrase {
     "" context, "" source             \
   }
 
-// A piece put into a text: a phrase, which is translated too, or a literal (a number, a name,
-// a path, an option the player typed), which is not.
-using Piece = std::variant<Phrase, std::string>;
+struct Text;
+
+// A piece put into a text: a phrase, which is translated too; a literal (a number, a name,
+// a path, an option the player typed), which is not; or a whole text with pieces of its own
+// (the level text inside what is spoken of a new game), made by `Nested`.
+using Piece = std::variant<Phrase, std::string, std::shared_ptr<const Text>>;
 
 struct Text {
   Text(quenlow::Phrase wording) : Phrase(wording) {}  // NOLINT: a plain phrase is a text
@@ -47,14 +52,21 @@ struct Text {
   std::vector<Piece> Pieces;  // %1 is Pieces[0]
 };
 
+// The text as a piece of another.
+inline Piece Nested(Text text) {
+  return std::make_shared<const Text>(std::move(text));
+}
+
 // Looks a phrase up in a catalogue; answers its wording in the player's language.
 using Translate = std::function<std::string(const Phrase&)>;
 
 // Puts the pieces into the wording: %1 … %9 take the pieces in that order, wherever they
 // stand; "%%" is one "%"; a number with no piece, and any other "%", stay as they are.
 std::string Compose(std::string_view wording, const std::vector<std::string>& pieces);
-// The text in the language `translate` looks up, its phrase pieces translated too.
+// The text in the language `translate` looks up, its phrase pieces and nested texts translated
+// too.
 std::string Render(const Text& text, const Translate& translate);
+std::string Render(const Piece& piece, const Translate& translate);
 
 // ---- the catalogue --------------------------------------------------------------------
 
