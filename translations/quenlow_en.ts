@@ -257,6 +257,10 @@ Space or Return picks the tile under it, Escape drops a pick. See quenlow(6).
         <source>得分：%1</source>
         <translation>Score: %1</translation>
     </message>
+    <message>
+        <source>%1，提示</source>
+        <translation>%1, hint</translation>
+    </message>
 </context>
 <context>
     <name>Stage name</name>

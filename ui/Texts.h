@@ -154,6 +154,8 @@ inline constexpr Phrase kTimeBarName = QUENLOW_TEXT("Screen reader", "时间");
 inline constexpr Phrase kPauseName = QUENLOW_TEXT("Screen reader", "暂停");
 inline constexpr Phrase kLevelName = QUENLOW_TEXT("Screen reader", "关卡");
 inline constexpr Phrase kScoreName = QUENLOW_TEXT("Screen reader", "得分：%1");
+// A cell the hint marks: %1 its letter.
+inline constexpr Phrase kHintedCellName = QUENLOW_TEXT("Screen reader", "%1，提示");
 
 // The command line. %1 is the option or argument the player gave.
 inline constexpr Phrase kUsage =
