@@ -157,6 +157,31 @@ inline constexpr Phrase kScoreName = QUENLOW_TEXT("Screen reader", "得分：%1"
 // A cell the hint marks: %1 its letter.
 inline constexpr Phrase kHintedCellName = QUENLOW_TEXT("Screen reader", "%1，提示");
 
+// What a screen reader speaks after the player's move, in a few words; nothing shows. A tile
+// is read by its letter, an empty cell by the word for empty.
+// A new game or stage: %1 the difficulty, %2 the level text.
+inline constexpr Phrase kGameSpoken = QUENLOW_TEXT("Spoken", "%1，%2");
+// The same at the first game of a run, followed by how to play.
+inline constexpr Phrase kFirstGameSpoken = QUENLOW_TEXT("Spoken", "%1。方向键移动，空格选取");
+inline constexpr Phrase kPickedSpoken = QUENLOW_TEXT("Spoken", "已选中");
+inline constexpr Phrase kPickDroppedSpoken = QUENLOW_TEXT("Spoken", "已放弃所选");
+// %1 and %2 the two tiles, %3 the score.
+inline constexpr Phrase kPairTakenSpoken = QUENLOW_TEXT("Spoken", "%1 和 %2 已消除，得分 %3");
+// %1 the tile of the pair.
+inline constexpr Phrase kPairRemovedSpoken = QUENLOW_TEXT("Spoken", "已自动消除一对 %1");
+// After a removal on a stage where the tiles slide: %1 what was said, %2 the tile now under
+// the keyboard cursor.
+inline constexpr Phrase kUnderCursorSpoken = QUENLOW_TEXT("Spoken", "%1；光标处：%2");
+// %1 and %2 the two cells of the hint.
+inline constexpr Phrase kHintSpoken = QUENLOW_TEXT("Spoken", "提示：%1；%2");
+// A cell: %1 its tile, %2 its row and %3 its column, counted from 1 at the top left.
+inline constexpr Phrase kCellSpoken = QUENLOW_TEXT("Spoken", "%1，第%2行第%3列");
+inline constexpr Phrase kHintClearedSpoken = QUENLOW_TEXT("Spoken", "提示已取消");
+inline constexpr Phrase kShuffledSpoken = QUENLOW_TEXT("Spoken", "已洗牌");
+inline constexpr Phrase kResumedSpoken = QUENLOW_TEXT("Spoken", "继续");
+// %1 the time left in per cent.
+inline constexpr Phrase kTimeLeftSpoken = QUENLOW_TEXT("Spoken", "剩余时间 %1%");
+
 // The command line. %1 is the option or argument the player gave.
 inline constexpr Phrase kUsage =
     QUENLOW_TEXT("Command line",
