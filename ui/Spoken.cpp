@@ -15,18 +15,13 @@ namespace {
 
 constexpr int kTimeMarks[] = {75, 50, 25, 10};
 
+// The difficulty as the menu names it; nothing before the first game.
 Phrase DifficultyName(Difficulty difficulty) {
-  switch (difficulty) {
-    case Difficulty::Easy:
-      return texts::kEasyCommand;
-    case Difficulty::Normal:
-      return texts::kNormalCommand;
-    case Difficulty::Hard:
-      return texts::kHardCommand;
-    case Difficulty::None:
-      break;
-  }
-  return QUENLOW_TEXT("Menu", "");
+  static constexpr Phrase kNames[3] = {texts::kEasyCommand, texts::kNormalCommand,
+                                       texts::kHardCommand};
+  const int d = static_cast<int>(difficulty);
+  if (d < 1 || d > 3) return QUENLOW_TEXT("Menu", "");
+  return kNames[d - 1];
 }
 
 Text CellSpoken(const Board& board, Cell cell) {
