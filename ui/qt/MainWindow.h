@@ -67,6 +67,8 @@ class MainWindow : public QMainWindow, public Screen {
   void ShowLeaderboard() override;
   void ShowAbout() override;
   void CloseWindow() override;
+  // Nothing reaches the screen reader yet: the spoken channel comes next.
+  void Announce(const quenlow::Text&) override {}
 
  protected:
   void closeEvent(QCloseEvent* event) override;
