@@ -38,15 +38,17 @@ start_speech
 start_orca
 
 transcript=$work/transcript
-# Sends the keys, waits until Orca is quiet, and leaves what it spoke since, one utterance a
-# line, in `heard`.
-listen() {
+# Sends the keys to the main window (or, for listen_box, to the window that has the focus),
+# waits until Orca is quiet, and leaves what it spoke since, one utterance a line, in `heard`.
+listen() { heard_after press "$@"; }
+listen_box() { heard_after xdotool key --clearmodifiers "$@"; }
+heard_after() {
   local mark
   mark=$(spoken_mark)
-  press "$@"
+  "$@"
   settle_speech
   heard=$(spoken_since "$mark")
-  printf '%s:\n%s\n' "$*" "$heard" >>"$transcript"
+  printf '%s:\n%s\n' "${*:2}" "$heard" >>"$transcript"
 }
 # What Orca spoke after the last keys holds every pattern given, in order.
 expect() {
@@ -58,21 +60,136 @@ expect() {
   done
 }
 
+# What the player must hear, in each language: patterns over what Orca spoke after a key.
+if [[ $language == en ]]; then
+  new_game="Easy, Stage 1: [^.]+\. Arrows move, Space picks\."
+  picked="Picked\." dropped="Pick dropped\." shuffled="Shuffled\." paused="Paused\."
+  resumed="Resumed\." removed="Removed a pair of [a-z]\."
+  pair="[a-z] and [a-z] gone, score [1-9][0-9]*\."
+  hint="Hint: [a-z] at row ([0-9]+), column ([0-9]+); [a-z] at row ([0-9]+), column ([0-9]+)"
+  where="column ([0-9]+) of 12 row ([0-9]+) of 7"
+  time_left="Time left %s %%" time_up="Time's up!" name_box="New Record"
+  leaderboard="Leaderboard" about="About" about_title="About"
+else
+  new_game="简单，第1关：[^.]+。方向键移动，空格选取\."
+  picked="已选中\." dropped="已放弃所选\." shuffled="已洗牌\." paused="暂停\."
+  resumed="继续\." removed="已自动消除一对 [a-z]\."
+  pair="[a-z] 和 [a-z] 已消除，得分 [1-9][0-9]*\."
+  hint="提示：[a-z]，第([0-9]+)行第([0-9]+)列；[a-z]，第([0-9]+)行第([0-9]+)列"
+  where="12 列中的第 ([0-9]+) 列 7 行中的第 ([0-9]+) 行"
+  time_left="剩余时间 %s%%" time_up="时间到了！" name_box="破纪录"
+  leaderboard="排行榜" about="关于" about_title="关于"
+fi
+letter="^[a-z]\. $"
+
+# The keyboard cursor, once shown: its column and row, from 1.
+cursor_x=1 cursor_y=1
+# Moves the cursor to the column and row given.
+move_to() {
+  local keys=()
+  while ((cursor_x < $1)); do keys+=(Right); ((cursor_x++)); done
+  while ((cursor_x > $1)); do keys+=(Left); ((cursor_x--)); done
+  while ((cursor_y < $2)); do keys+=(Down); ((cursor_y++)); done
+  while ((cursor_y > $2)); do keys+=(Up); ((cursor_y--)); done
+  ((${#keys[@]} == 0)) || listen "${keys[@]}"
+}
+# Takes the pair that F7 names, by the keys alone.
+take_hinted_pair() {
+  listen F7
+  expect "$hint"
+  local all
+  all=$(tr '\n' ' ' <<<"$heard")
+  [[ $all =~ $hint ]] || fail "no hint to follow in \"$all\""
+  local r1=${BASH_REMATCH[1]} c1=${BASH_REMATCH[2]} r2=${BASH_REMATCH[3]} c2=${BASH_REMATCH[4]}
+  move_to "$c1" "$r1"
+  listen space
+  expect "$picked"
+  move_to "$c2" "$r2"
+  listen space
+  expect "$pair"
+}
+
 copy_game "$program" "$work/game"
-start_game "$work/game" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QUENLOW_TICK_MS=${tick_ms:-400}
+start_game "$work/game" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 wait_main
 wait_spoken 'Quenlow' 20 || fail "Orca did not read the game's window"
 settle_speech
 
+# A new game: the difficulty, the stage and, in the first game of the run, how to play.
+listen F2
+expect "^$new_game $"
 # Moving: the letter of the cell, and from one row to the next that cell alone.
+listen Right
+expect "$letter"
+listen Down
+expect "$letter"
+cursor_y=2
+# Orca's "where am I": the letter, then the column and row.
+listen KP_Enter
+expect "[a-z]\." "$where"
+# A pick, a second press that finds no link, and Escape.
+listen space
+expect "$picked"
+listen space
+expect "$dropped"
+listen space
+expect "$picked"
+listen Escape
+expect "$dropped"
+# The hint's two cells by letter, row and column, followed to take the pair.
+take_hinted_pair
+# F6, F8, F9 twice; after the pause the cell reads as before.
+listen F6
+expect "$removed"
+listen F8
+expect "^$shuffled $"
+listen F9
+expect "^$paused $"
+listen F9
+expect "^$resumed $"
+listen KP_Enter
+expect "[a-z]\." "$where"
+quit_game
+
+# A second run whose time runs out fast: the time left at each mark, once, then time-up and
+# a record by the name box.
+rm -f "$work/game/score.ini"
+start_game "$work/game" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QUENLOW_TICK_MS=150
+wait_main
+settle_speech
+mark=$(spoken_mark)
 listen F2
 listen Right
-expect "^[a-z]\. $"
-listen Down
-expect "^[a-z]\. $"
-listen KP_Enter
-expect "[a-z]\." "(column 1 of 12 row 2 of 7|第 ?1 ?列.*第 ?2 ?行|1.*12.*2.*7)"
-
+cursor_x=1 cursor_y=1
+take_hinted_pair
+for left in 75 50 25 10; do
+  wait_spoken "$(printf "$time_left" "$left")" 40 "$mark" ||
+    fail "the time left at $left % was not spoken: $(spoken_since "$mark" | tr '\n' '|')"
+done
+wait_spoken "$time_up" 40 "$mark" || fail "time-up was not spoken"
+# Each mark once per fall: the one pair's unit of time may lift the bar back over one mark.
+times=$(spoken_since "$mark" | grep -c -E "$(printf "$time_left" '[0-9]+')")
+((times == 4 || times == 5)) ||
+  fail "the time left was spoken $times times: $(spoken_since "$mark" | tr '\n' '|')"
+settle_speech
+# The name box, read when it opens; the leaderboard after it reads the record, and one more
+# Enter closes it and changes nothing.
+listen_box Return
+expect "$name_box"
+xdotool type --delay 30 Ann
+listen_box Return
+expect "$leaderboard" "Ann"
+cp "$work/game/score.ini" "$work/after-record.ini" || fail "the record was not saved"
+grep -q "^name=Ann" "$work/after-record.ini" || fail "the record was not saved as Ann"
+listen_box Return
+cmp -s "$work/game/score.ini" "$work/after-record.ini" ||
+  fail "an Enter on the leaderboard changed score.ini"
+# The about window reads its text, and Escape closes it.
+listen alt+a
+expect "$about"
+listen_box Escape
+about_window=$(xdotool search --onlyvisible --name "^$about_title\$" 2>/dev/null | head -1)
+[[ -z $about_window ]] || fail "Escape did not close the about window"
 quit_game
 echo "What Orca spoke, key by key:"
 cat "$transcript"

@@ -40,7 +40,7 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
 
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return {};
-    return QString::fromStdString(CellName(table_->Sight(), place_, Translated));
+    return QString::fromStdString(CellNameWithHint(table_->Sight(), place_, Translated));
   }
 
   QRect rect() const override {

@@ -67,8 +67,7 @@ class MainWindow : public QMainWindow, public Screen {
   void ShowLeaderboard() override;
   void ShowAbout() override;
   void CloseWindow() override;
-  // Nothing reaches the screen reader yet: the spoken channel comes next.
-  void Announce(const quenlow::Text&) override {}
+  void Announce(const quenlow::Text& text) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
