@@ -34,6 +34,9 @@ done
 
 sanitizer_logs_to "$work/logs"
 cat "$here/wayland-lsan.supp" >>"$work/logs/lsan.supp"
+# Mesa's EGL driver, unloaded before the leak check, leaves its blocks under no name but for the
+# EGL library that called it, which only the full unwinder reaches.
+export LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=0"
 copy_game "$program" "$work/game"
 (cd "$work/game" && unset DISPLAY && WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland \
    WAYLAND_DEBUG=client exec ./quenlow >"$work/game.log" 2>&1) &
