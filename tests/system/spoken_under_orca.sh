@@ -40,15 +40,16 @@ start_orca
 transcript=$work/transcript
 # Sends the keys to the main window (or, for listen_box, to the window that has the focus),
 # waits until Orca is quiet, and leaves what it spoke since, one utterance a line, in `heard`.
-listen() { heard_after press "$@"; }
-listen_box() { heard_after xdotool key --clearmodifiers "$@"; }
+listen() { heard_after "$*" press "$@"; }
+listen_box() { heard_after "$*" xdotool key --clearmodifiers "$@"; }
 heard_after() {
-  local mark
+  local mark keys=$1
+  shift
   mark=$(spoken_mark)
   "$@"
   settle_speech
   heard=$(spoken_since "$mark")
-  printf '%s:\n%s\n' "${*:2}" "$heard" >>"$transcript"
+  printf '%s:\n%s\n' "$keys" "$heard" >>"$transcript"
 }
 # What Orca spoke after the last keys holds every pattern given, in order.
 expect() {
@@ -67,7 +68,7 @@ if [[ $language == en ]]; then
   resumed="Resumed\." removed="Removed a pair of [a-z]\."
   pair="[a-z] and [a-z] gone, score [1-9][0-9]*\."
   hint="Hint: [a-z] at row ([0-9]+), column ([0-9]+); [a-z] at row ([0-9]+), column ([0-9]+)"
-  where="column ([0-9]+) of 12 row ([0-9]+) of 7"
+  where="column ([0-9]+) of 12 row ([0-9]+) of 7" cell="([a-z]|empty)\\."
   time_left="Time left %s %%" time_up="Time's up!" name_box="New Record"
   leaderboard="Leaderboard" about="About" about_title="About"
 else
@@ -76,7 +77,7 @@ else
   resumed="继续\." removed="已自动消除一对 [a-z]\."
   pair="[a-z] 和 [a-z] 已消除，得分 [1-9][0-9]*\."
   hint="提示：[a-z]，第([0-9]+)行第([0-9]+)列；[a-z]，第([0-9]+)行第([0-9]+)列"
-  where="12 列中的第 ([0-9]+) 列 7 行中的第 ([0-9]+) 行"
+  where="12 列中的第 ([0-9]+) 列 7 行中的第 ([0-9]+) 行" cell="([a-z]|空)\\."
   time_left="剩余时间 %s%%" time_up="时间到了！" name_box="破纪录"
   leaderboard="排行榜" about="关于" about_title="关于"
 fi
@@ -126,7 +127,7 @@ expect "$letter"
 cursor_y=2
 # Orca's "where am I": the letter, then the column and row.
 listen KP_Enter
-expect "[a-z]\." "$where"
+expect "$cell" "$where"
 # A pick, a second press that finds no link, and Escape.
 listen space
 expect "$picked"
@@ -148,7 +149,7 @@ expect "^$paused $"
 listen F9
 expect "^$resumed $"
 listen KP_Enter
-expect "[a-z]\." "$where"
+expect "$cell" "$where"
 quit_game
 
 # A second run whose time runs out fast: the time left at each mark, once, then time-up and
