@@ -15,17 +15,13 @@
 #   accessible_under_x.sh <program> <folder of the tile pictures>
 set -uo pipefail
 
-# Everything runs on a bus of its own, never on the desktop's.
-if [[ -z ${QUENLOW_OWN_BUS:-} ]]; then
-  command -v dbus-run-session >/dev/null ||
-    { echo "SKIPPED: dbus-run-session is not installed" >&2; exit 77; }
-  exec env -u AT_SPI_BUS_ADDRESS QUENLOW_OWN_BUS=1 dbus-run-session -- "$0" "$@"
-fi
 
 program=$1
 pictures=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/x_session.sh"
+# Everything runs on a D-Bus session of its own, never on the desktop's.
+on_own_bus "$@"
 need_programs "$program"
 prepare_session import convert md5sum
 launcher=/usr/libexec/at-spi-bus-launcher

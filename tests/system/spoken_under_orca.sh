@@ -9,22 +9,26 @@
 # in the player's language.
 #
 #   spoken_under_orca.sh <program> <en|zh>
+#
+# QUENLOW_ORCA_KEEP=<folder> keeps the run's files there (Orca's and speech-dispatcher's logs,
+# the game's output, the transcript).
 set -uo pipefail
 
-# Everything runs on a bus of its own, never on the desktop's.
-if [[ -z ${QUENLOW_OWN_BUS:-} ]]; then
-  command -v dbus-run-session >/dev/null ||
-    { echo "SKIPPED: dbus-run-session is not installed" >&2; exit 77; }
-  exec env -u AT_SPI_BUS_ADDRESS QUENLOW_OWN_BUS=1 dbus-run-session -- "$0" "$@"
-fi
 
 program=$1
 language=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/x_session.sh"
+# Everything runs on a D-Bus session of its own, never on the desktop's.
+on_own_bus "$@"
 source "$here/orca_session.sh"
 need_programs "$program"
 prepare_session openbox
+keep_files() {
+  [[ -n ${QUENLOW_ORCA_KEEP:-} ]] || return 0
+  mkdir -p "$QUENLOW_ORCA_KEEP" && cp -r "$work"/. "$QUENLOW_ORCA_KEEP"/
+}
+at_exit keep_files
 make_locales en_US.UTF-8 zh_CN.UTF-8
 case $language in
   en) export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 ;;
@@ -38,25 +42,43 @@ start_speech
 start_orca
 
 transcript=$work/transcript
-# Sends the keys to the main window (or, for listen_box, to the window that has the focus),
-# waits until Orca is quiet, and leaves what it spoke since, one utterance a line, in `heard`.
-listen() { heard_after "$*" press "$@"; }
-listen_box() { heard_after "$*" xdotool key --clearmodifiers "$@"; }
-heard_after() {
-  local mark keys=$1
+# Sends the keys to the main window (or, for listen_box, to the window that has the focus) and
+# marks where Orca's log stood; expect then reads what Orca spoke since.
+listen() { listen_after "$*" press "$@"; }
+listen_box() { listen_after "$*" xdotool key --clearmodifiers "$@"; }
+listen_after() {
+  keys=$1
   shift
-  mark=$(spoken_mark)
+  heard_mark=$(spoken_mark)
   "$@"
-  settle_speech
-  heard=$(spoken_since "$mark")
-  printf '%s:\n%s\n' "$keys" "$heard" >>"$transcript"
 }
-# What Orca spoke after the last keys holds every pattern given, in order.
+# Waits until what Orca spoke since the keys holds every pattern given, in order (Orca is slow
+# on a busy machine), then until it is quiet, and checks again, so that a pattern anchored at
+# the end is not followed by more. Leaves the utterances, one a line, in `heard`.
 expect() {
+  local deadline=$((SECONDS + 20)) missing
+  while :; do
+    heard=$(spoken_since "$heard_mark")
+    missing=$(first_missing "$heard" "$@")
+    [[ -z $missing ]] || ((SECONDS >= deadline)) && break
+    sleep 0.2
+  done
+  if [[ -z $missing ]]; then
+    settle_speech
+    heard=$(spoken_since "$heard_mark")
+    missing=$(first_missing "$heard" "$@")
+  fi
+  printf '%s:\n%s\n' "$keys" "$heard" >>"$transcript"
+  [[ -z $missing ]] ||
+    fail "after $keys Orca said \"$(tr '\n' ' ' <<<"$heard")\", without /$missing/ (all of it: $(tr '\n' '|' <"$transcript"))"
+}
+# The first of the patterns that the utterances $1 lack, in order; nothing when they hold all.
+first_missing() {
   local all pattern
-  all=$(tr '\n' ' ' <<<"$heard")
+  all=$(tr '\n' ' ' <<<"$1")
+  shift
   for pattern; do
-    [[ $all =~ $pattern ]] || fail "Orca said \"$all\", without /$pattern/ (all of it: $(tr '\n' '|' <"$transcript"))"
+    [[ $all =~ $pattern ]] || { echo "$pattern"; return; }
     all=${all#*"${BASH_REMATCH[0]}"}
   done
 }
@@ -87,12 +109,12 @@ letter="^[a-z]\. $"
 cursor_x=1 cursor_y=1
 # Moves the cursor to the column and row given.
 move_to() {
-  local keys=()
-  while ((cursor_x < $1)); do keys+=(Right); ((cursor_x++)); done
-  while ((cursor_x > $1)); do keys+=(Left); ((cursor_x--)); done
-  while ((cursor_y < $2)); do keys+=(Down); ((cursor_y++)); done
-  while ((cursor_y > $2)); do keys+=(Up); ((cursor_y--)); done
-  ((${#keys[@]} == 0)) || listen "${keys[@]}"
+  local moves=()
+  while ((cursor_x < $1)); do moves+=(Right); ((cursor_x++)); done
+  while ((cursor_x > $1)); do moves+=(Left); ((cursor_x--)); done
+  while ((cursor_y < $2)); do moves+=(Down); ((cursor_y++)); done
+  while ((cursor_y > $2)); do moves+=(Up); ((cursor_y--)); done
+  ((${#moves[@]} == 0)) || listen "${moves[@]}"
 }
 # Takes the pair that F7 names, by the keys alone.
 take_hinted_pair() {
@@ -155,7 +177,7 @@ quit_game
 # A second run whose time runs out fast: the time left at each mark, once, then time-up and
 # a record by the name box.
 rm -f "$work/game/score.ini"
-start_game "$work/game" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QUENLOW_TICK_MS=150
+start_game "$work/game" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QUENLOW_TICK_MS=300
 wait_main
 settle_speech
 mark=$(spoken_mark)
@@ -183,12 +205,14 @@ expect "$leaderboard" "Ann"
 cp "$work/game/score.ini" "$work/after-record.ini" || fail "the record was not saved"
 grep -q "^name=Ann" "$work/after-record.ini" || fail "the record was not saved as Ann"
 listen_box Return
+expect "Quenlow"
 cmp -s "$work/game/score.ini" "$work/after-record.ini" ||
   fail "an Enter on the leaderboard changed score.ini"
 # The about window reads its text, and Escape closes it.
 listen alt+a
 expect "$about"
 listen_box Escape
+expect "Quenlow"
 about_window=$(xdotool search --onlyvisible --name "^$about_title\$" 2>/dev/null | head -1)
 [[ -z $about_window ]] || fail "Escape did not close the about window"
 quit_game

@@ -19,12 +19,6 @@
 # happen within the run. QUENLOW_STORM_KEEP=<folder> keeps the run's files there.
 set -uo pipefail
 
-# The accessibility bus runs on a D-Bus session of its own, never on the desktop's.
-if [[ -z ${QUENLOW_OWN_BUS:-} ]]; then
-  command -v dbus-run-session >/dev/null ||
-    { echo "SKIPPED: dbus-run-session is not installed" >&2; exit 77; }
-  exec env -u AT_SPI_BUS_ADDRESS QUENLOW_OWN_BUS=1 dbus-run-session -- "$0" "$@"
-fi
 
 program=$1
 driver=$2
@@ -32,6 +26,8 @@ seconds=$3
 seed=${4:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 torture_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$torture_dir/../system/x_session.sh"
+# Everything runs on a D-Bus session of its own, never on the desktop's.
+on_own_bus "$@"
 need_programs "$program" "$driver"
 prepare_session
 launcher=/usr/libexec/at-spi-bus-launcher
