@@ -257,6 +257,65 @@ Space or Return picks the tile under it, Escape drops a pick. See quenlow(6).
         <source>得分：%1</source>
         <translation>Score: %1</translation>
     </message>
+    <message>
+        <source>%1，提示</source>
+        <translation>%1, hint</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1。方向键移动，空格选取</source>
+        <translation>%1. Arrows move, Space picks</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>Picked</translation>
+    </message>
+    <message>
+        <source>已放弃所选</source>
+        <translation>Pick dropped</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 已消除，得分 %3</source>
+        <translation>%1 and %2 gone, score %3</translation>
+    </message>
+    <message>
+        <source>已自动消除一对 %1</source>
+        <translation>Removed a pair of %1</translation>
+    </message>
+    <message>
+        <source>%1；光标处：%2</source>
+        <translation>%1; under the cursor: %2</translation>
+    </message>
+    <message>
+        <source>提示：%1；%2</source>
+        <translation>Hint: %1; %2</translation>
+    </message>
+    <message>
+        <source>%1，第%2行第%3列</source>
+        <translation>%1 at row %2, column %3</translation>
+    </message>
+    <message>
+        <source>提示已取消</source>
+        <translation>Hint cleared</translation>
+    </message>
+    <message>
+        <source>已洗牌</source>
+        <translation>Shuffled</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Resumed</translation>
+    </message>
+    <message>
+        <source>剩余时间 %1%</source>
+        <translation>Time left %1 %</translation>
+    </message>
 </context>
 <context>
     <name>Stage name</name>

@@ -4,8 +4,9 @@
 
 #pragma once
 // What assistive technology is told of the board: the field of the game on show cell by cell,
-// the pending pick and the keyboard cursor. It is read from the game and the play flow and
-// holds no rule; comparing two readings says what a screen reader must be told has changed.
+// the cells the hint marks, the pending pick and the keyboard cursor. It is read from the game and
+// the play flow and holds no rule; comparing two readings says what a screen reader must be told
+// has changed.
 
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ struct BoardSight {
   int Rows = 0;
   bool Paused = false;          // the letters are hidden, as the picture hides them
   std::vector<TileKind> Kinds;  // row by row from the top-left cell
+  std::vector<bool> Hinted;     // in the same order: the cells the hint marks
   std::optional<Cell> Pick;     // the first tile of a pending pick
   Cell Cursor{1, 1};
   bool CursorShown = false;
@@ -35,14 +37,24 @@ struct BoardSight {
   TileKind KindAt(Cell cell) const {
     return InField(cell) ? Kinds[(cell.Y - 1) * Cols + (cell.X - 1)] : 0;
   }
+  bool HintedAt(Cell cell) const {
+    return InField(cell) && Hinted[static_cast<std::size_t>((cell.Y - 1) * Cols + (cell.X - 1))];
+  }
   friend bool operator==(const BoardSight&, const BoardSight&) = default;
 };
 
 BoardSight SightOf(const Game& game, const PlayFlow& flow);
 
-// The cell's accessible name (UTF-8): its letter, the word for an empty cell in the language
-// `translate` looks up, nothing while paused or outside the field.
+// How a tile is read, on the board and in what is spoken: its letter, or for an empty cell the
+// word for empty.
+Piece TileWord(TileKind kind);
+
+// The cell's tile as read (UTF-8) in the language `translate` looks up; nothing while paused
+// or outside the field.
 std::string CellName(const BoardSight& sight, Cell cell, const Translate& translate);
+// The cell's accessible name: its tile as read, and for a cell the hint marks the word for the
+// hint after it.
+std::string CellNameWithHint(const BoardSight& sight, Cell cell, const Translate& translate);
 
 // What a screen reader must hear of the step from one reading to the next.
 struct SightChanges {

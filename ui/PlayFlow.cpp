@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/Spoken.h"
+
 namespace quenlow {
 namespace {
 
@@ -86,9 +88,12 @@ void PlayFlow::Tick() {
   Guarded([&] {
     // A tick that was already on its way when the timer was switched off is dropped.
     if (!timerRunning_) return;
+    const int before = gauge_;
     const int value = std::clamp(gauge_ - 1, 0, kGaugeFull);
     gaugeColour_ = ColourFor(value);
     SetGauge(value);
+    // The bar shows from the first game on.
+    if (played_ && ReachesTimeMark(before, value)) screen_.Announce(TimeLeftSpoken(value));
     if (value == 0) TimeUp();
   });
 }
@@ -108,12 +113,16 @@ void PlayFlow::HintCommand() {
 }
 
 void PlayFlow::ShuffleCommand() {
-  Guarded([&] { ShuffleTiles(); });
+  Guarded([&] {
+    ShuffleTiles();
+    if (played_) screen_.Announce(texts::kShuffledSpoken);
+  });
 }
 
 void PlayFlow::PauseCommand() {
   Guarded([&] {
     paused_ = !paused_;
+    screen_.Announce(paused_ ? texts::kPauseName : texts::kResumedSpoken);
     screen_.SetPaused(paused_);
     SetTimer(!paused_);
   });
@@ -155,6 +164,8 @@ void PlayFlow::StartGame(Difficulty difficulty) {
   game_.DealTiles();
   KeepCursorInField();
   Redraw();
+  screen_.Announce(GameSpoken(difficulty, game_.State().Stage, !played_));
+  played_ = true;
 }
 
 void PlayFlow::RemoveOnePair() {
@@ -174,6 +185,10 @@ void PlayFlow::ShowHint() {
   if (const auto pair = FindFirstPair(game_.Board())) {
     MarkCell(pair->Cells.From, Mark::Hint);
     MarkCell(pair->Cells.To, Mark::Hint);
+    // A second hint on the same board takes the marks away again.
+    const bool shown = look_.At(pair->Cells.From).Hatched;
+    screen_.Announce(shown ? HintSpoken(game_.Board(), pair->Cells)
+                           : Text(texts::kHintClearedSpoken));
   } else {
     screen_.ShowMessage(texts::kNoPair);
   }
@@ -198,6 +213,7 @@ void PlayFlow::PressCell(Cell cell) {
   if (pick_.Count == 1 && onTile) {
     MarkCell(cell, Mark::Pick);
     pick_.Place = cell;
+    screen_.Announce(texts::kPickedSpoken);
   }
   if (pick_.Count == 2 && onTile) {
     // The path runs from the tile pressed now to the one picked before.
@@ -206,6 +222,7 @@ void PlayFlow::PressCell(Cell cell) {
       RemovalSequence({ends, *link}, kByPlayer);
     } else {
       MarkCell(pick_.Place, Mark::Pick);
+      screen_.Announce(texts::kPickDroppedSpoken);
     }
   }
 }
@@ -240,6 +257,7 @@ void PlayFlow::DropPick() {
   if (pick_.Count != 1) return;
   if (look_.At(pick_.Place).Inverted) MarkCell(pick_.Place, Mark::Pick);
   pick_.Count = 0;
+  screen_.Announce(texts::kPickDroppedSpoken);
 }
 
 void PlayFlow::KeepCursorInField() {
@@ -297,6 +315,8 @@ void PlayFlow::RemovalSequence(const LinkedPair& pair, const RemovalKind& kind) 
   MarkCell(cells.From, kind.Mark);
   if (kind.MarksBothCells) MarkCell(cells.To, kind.Mark);
   ShowLink(pair);
+  const TileKind first = game_.Board().At(cells.From);
+  const TileKind second = game_.Board().At(cells.To);
   game_.TakePair(cells, points);
   screen_.RepaintBoard();
   screen_.Wait(pauseMs);
@@ -304,6 +324,12 @@ void PlayFlow::RemovalSequence(const LinkedPair& pair, const RemovalKind& kind) 
   if (kind.PlayersPace) screen_.SetScoreText(ScoreText(game_.State().Score));
   game_.ShiftTiles();
   Redraw();
+  Text said = kind.PlayersPace ? PairTakenSpoken(first, second, game_.State().Score)
+                               : PairRemovedSpoken(first);
+  // Where the tiles slide, a keyboard player is told what now stands under the cursor.
+  if (game_.State().Stage != 1 && look_.Cursor.Shown)
+    said = WithTileUnderCursor(std::move(said), game_.Board().At(look_.Cursor.Place));
+  screen_.Announce(said);
   const bool cleared = game_.State().Remaining == 0;
   if (kind.AsksToShuffle && !cleared && !PairLeft() &&
       screen_.AskQuestion(texts::kShuffleQuestion)) {
@@ -320,6 +346,7 @@ void PlayFlow::StageClear() {
   screen_.SetLevelText(LevelText(game_.State().Stage));
   KeepCursorInField();
   Redraw();
+  screen_.Announce(GameSpoken(game_.State().Difficulty, game_.State().Stage, false));
 }
 
 void PlayFlow::TimeUp() {

@@ -145,7 +145,8 @@ class PlayFlow {
   bool paused_ = false;
   bool boardEnabled_ = true;
   bool timerRunning_ = false;
-  int busy_ = 0;  // > 0 while a removal sequence runs
+  bool played_ = false;  // a game has been started in this run
+  int busy_ = 0;         // > 0 while a removal sequence runs
 };
 
 }  // namespace quenlow

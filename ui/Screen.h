@@ -45,6 +45,10 @@ class Screen {
   // Blocks for the given time; nothing is handled meanwhile.
   virtual void Wait(int milliseconds) = 0;
 
+  // Says the text to a player who plays by ear, through the desktop's screen reader; nothing
+  // shows. The flow says what the player's move changed, once, right after the move.
+  virtual void Announce(const Text& text) = 0;
+
   // Shows the leaderboard (non-modal), refilled from the records in memory.
   virtual void ShowLeaderboard() = 0;
   virtual void ShowAbout() = 0;

@@ -29,14 +29,15 @@ std::string Compose(std::string_view wording, const std::vector<std::string>& pi
 std::string Render(const Text& text, const Translate& translate) {
   std::vector<std::string> pieces;
   pieces.reserve(text.Pieces.size());
-  for (const Piece& piece : text.Pieces) {
-    if (const Phrase* phrase = std::get_if<Phrase>(&piece)) {
-      pieces.push_back(translate(*phrase));
-    } else {
-      pieces.push_back(std::get<std::string>(piece));
-    }
-  }
+  for (const Piece& piece : text.Pieces) pieces.push_back(Render(piece, translate));
   return Compose(translate(text.Phrase), pieces);
+}
+
+std::string Render(const Piece& piece, const Translate& translate) {
+  if (const Phrase* phrase = std::get_if<Phrase>(&piece)) return translate(*phrase);
+  if (const auto* inner = std::get_if<std::shared_ptr<const Text>>(&piece))
+    return Render(**inner, translate);
+  return std::get<std::string>(piece);
 }
 
 Phrase StageName(int stage) {

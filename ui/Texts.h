@@ -16,8 +16,10 @@
 // in its wording, so that a translation may put them in another order.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,9 +37,12 @@ struct Phrase {
     "" context, "" source             \
   }
 
-// A piece put into a text: a phrase, which is translated too, or a literal (a number, a name,
-// a path, an option the player typed), which is not.
-using Piece = std::variant<Phrase, std::string>;
+struct Text;
+
+// A piece put into a text: a phrase, which is translated too; a literal (a number, a name,
+// a path, an option the player typed), which is not; or a whole text with pieces of its own
+// (the level text inside what is spoken of a new game), made by `Nested`.
+using Piece = std::variant<Phrase, std::string, std::shared_ptr<const Text>>;
 
 struct Text {
   Text(quenlow::Phrase wording) : Phrase(wording) {}  // NOLINT: a plain phrase is a text
@@ -47,14 +52,21 @@ struct Text {
   std::vector<Piece> Pieces;  // %1 is Pieces[0]
 };
 
+// The text as a piece of another.
+inline Piece Nested(Text text) {
+  return std::make_shared<const Text>(std::move(text));
+}
+
 // Looks a phrase up in a catalogue; answers its wording in the player's language.
 using Translate = std::function<std::string(const Phrase&)>;
 
 // Puts the pieces into the wording: %1 … %9 take the pieces in that order, wherever they
 // stand; "%%" is one "%"; a number with no piece, and any other "%", stay as they are.
 std::string Compose(std::string_view wording, const std::vector<std::string>& pieces);
-// The text in the language `translate` looks up, its phrase pieces translated too.
+// The text in the language `translate` looks up, its phrase pieces and nested texts translated
+// too.
 std::string Render(const Text& text, const Translate& translate);
+std::string Render(const Piece& piece, const Translate& translate);
 
 // ---- the catalogue --------------------------------------------------------------------
 
@@ -142,6 +154,33 @@ inline constexpr Phrase kTimeBarName = QUENLOW_TEXT("Screen reader", "时间");
 inline constexpr Phrase kPauseName = QUENLOW_TEXT("Screen reader", "暂停");
 inline constexpr Phrase kLevelName = QUENLOW_TEXT("Screen reader", "关卡");
 inline constexpr Phrase kScoreName = QUENLOW_TEXT("Screen reader", "得分：%1");
+// A cell the hint marks: %1 its letter.
+inline constexpr Phrase kHintedCellName = QUENLOW_TEXT("Screen reader", "%1，提示");
+
+// What a screen reader speaks after the player's move, in a few words; nothing shows. A tile
+// is read by its letter, an empty cell by the word for empty.
+// A new game or stage: %1 the difficulty, %2 the level text.
+inline constexpr Phrase kGameSpoken = QUENLOW_TEXT("Spoken", "%1，%2");
+// The same at the first game of a run, followed by how to play.
+inline constexpr Phrase kFirstGameSpoken = QUENLOW_TEXT("Spoken", "%1。方向键移动，空格选取");
+inline constexpr Phrase kPickedSpoken = QUENLOW_TEXT("Spoken", "已选中");
+inline constexpr Phrase kPickDroppedSpoken = QUENLOW_TEXT("Spoken", "已放弃所选");
+// %1 and %2 the two tiles, %3 the score.
+inline constexpr Phrase kPairTakenSpoken = QUENLOW_TEXT("Spoken", "%1 和 %2 已消除，得分 %3");
+// %1 the tile of the pair.
+inline constexpr Phrase kPairRemovedSpoken = QUENLOW_TEXT("Spoken", "已自动消除一对 %1");
+// After a removal on a stage where the tiles slide: %1 what was said, %2 the tile now under
+// the keyboard cursor.
+inline constexpr Phrase kUnderCursorSpoken = QUENLOW_TEXT("Spoken", "%1；光标处：%2");
+// %1 and %2 the two cells of the hint.
+inline constexpr Phrase kHintSpoken = QUENLOW_TEXT("Spoken", "提示：%1；%2");
+// A cell: %1 its tile, %2 its row and %3 its column, counted from 1 at the top left.
+inline constexpr Phrase kCellSpoken = QUENLOW_TEXT("Spoken", "%1，第%2行第%3列");
+inline constexpr Phrase kHintClearedSpoken = QUENLOW_TEXT("Spoken", "提示已取消");
+inline constexpr Phrase kShuffledSpoken = QUENLOW_TEXT("Spoken", "已洗牌");
+inline constexpr Phrase kResumedSpoken = QUENLOW_TEXT("Spoken", "继续");
+// %1 the time left in per cent.
+inline constexpr Phrase kTimeLeftSpoken = QUENLOW_TEXT("Spoken", "剩余时间 %1%");
 
 // The command line. %1 is the option or argument the player gave.
 inline constexpr Phrase kUsage =

@@ -171,7 +171,7 @@ TEST_F(FlowCommandTest, PauseStopsTheBarAndTheBoard) {
   PressCell(1, 1);
   screen.log.clear();
   flow.PauseCommand();
-  EXPECT_EQ(screen.log, (std::vector<std::string>{"paused:on", "timer:off"}));
+  EXPECT_EQ(screen.log, (std::vector<std::string>{"announce:暂停", "paused:on", "timer:off"}));
 
   const auto pixels = Pixels();
   PressCell(2, 1);

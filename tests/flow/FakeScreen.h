@@ -21,7 +21,8 @@ class FakeScreen final : public Screen {
   // Every call but the time bar's, in order: "message:<text>", "question:<text>",
   // "name:<title>|<prompt>", "error:<text>", "repaint", "wait:<ms>", "leaderboard",
   // "about", "close", "timer:on|off", "board:on|off", "paused:on|off", "level:<text>",
-  // "score:<text>", "score-visible:on|off", "gauge-visible:on|off". The catalogue's texts are
+  // "score:<text>", "score-visible:on|off", "gauge-visible:on|off", "announce:<text>" (what a
+  // screen reader is told to speak). The catalogue's texts are
   // logged in the game's own language, Chinese.
   std::vector<std::string> log;
 
@@ -98,6 +99,7 @@ class FakeScreen final : public Screen {
   }
   void ShowAbout() override { log.push_back("about"); }
   void CloseWindow() override { log.push_back("close"); }
+  void Announce(const Text& text) override { log.push_back("announce:" + Chinese(text)); }
 
   int Count(const std::string& entry) const {
     int n = 0;

@@ -302,7 +302,8 @@ TEST_F(FlowTimeTest, TimeUpInsideTheStageClearMessage) {
 
   const int clear = screen.IndexOf("message:恭喜你，过关了！");
   ASSERT_GE(clear, 0);
-  EXPECT_EQ(screen.IndexOf(kTimeUp), clear + 3);  // after timer:off, board:off
+  // After the time left at 75, 50, 25 and 10 %, timer:off and board:off.
+  EXPECT_EQ(screen.IndexOf(kTimeUp), clear + 7);
   EXPECT_EQ(screen.Count("name:破纪录|已破简单级纪录,请留尊姓大名"), 1);
   EXPECT_EQ(records.Best(1).Score, 50);
   // The stage clear then went on: the next stage is dealt behind the finished game.

@@ -56,6 +56,11 @@ TEST(Render, TranslatesTheWordingAndThePhrasePiecesButNotTheLiterals) {
     return marked;
   };
   EXPECT_EQ(Render(text, shout), "<从下到上> (stage 3)");
+
+  // A text inside a text is translated with its own pieces, its %1 and %2 its own.
+  const Text outer(QUENLOW_TEXT("Spoken", "%2，%1"), {Nested(text), QUENLOW_TEXT("Menu", "困难")});
+  EXPECT_EQ(Chinese(outer), "困难，第3关：从下到上");
+  EXPECT_EQ(Render(outer, shout), "<<困难>，<从下到上> (stage 3)>");
 }
 
 }  // namespace

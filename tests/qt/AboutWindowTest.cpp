@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -101,22 +102,41 @@ TEST_F(AboutWindowTest, LinksOpenTheirAddressAndTurnColourOnlyWhenTheSystemTookT
   }
 }
 
-TEST_F(AboutWindowTest, OpensCentredOnTheMainWindowAndEnterClosesIt) {
-  QRect shown;
-  QWidget* focus = nullptr;
-  testing::ModalAnswers answers([&](QWidget* box) {
-    shown = box->frameGeometry();
-    focus = box->focusWidget();
-    // Escape leaves the window open; Enter, given to whatever has the focus, closes it.
-    QTest::keyClick(box, Qt::Key_Escape);
-    EXPECT_TRUE(box->isVisible());
-    QTest::keyClick(box->focusWidget(), Qt::Key_Return);
-  });
+TEST_F(AboutWindowTest, OpensCentredOnTheMainWindowAndEnterOrEscapeClosesIt) {
+  struct Case {
+    const char* what;
+    Qt::Key key;
+  };
+  for (const Case& c : {Case{"Enter", Qt::Key_Return}, Case{"Escape", Qt::Key_Escape}}) {
+    SCOPED_TRACE(c.what);
+    QRect shown;
+    QWidget* focus = nullptr;
+    testing::ModalAnswers answers([&](QWidget* box) {
+      shown = box->frameGeometry();
+      focus = box->focusWidget();
+      QTest::keyClick(box->focusWidget(), c.key);
+    });
+    AboutWindow about(&owner_, QPixmap());
+    // Either key closes it as its button does.
+    EXPECT_EQ(about.exec(), QDialog::Accepted);
+    EXPECT_EQ(answers.Answered(), 1);
+    EXPECT_EQ(focus, about.CloseButton);
+    EXPECT_LE((shown.center() - owner_.frameGeometry().center()).manhattanLength(), 2);
+  }
+}
+
+// A screen reader reads a dialog by its name and description when it opens; the labels alone
+// are too short for it to read, so the description carries the window's text.
+TEST_F(AboutWindowTest, ReadsAsADialogOfItsText) {
   AboutWindow about(&owner_, QPixmap());
-  EXPECT_EQ(about.exec(), QDialog::Accepted);
-  EXPECT_EQ(answers.Answered(), 1);
-  EXPECT_EQ(focus, about.CloseButton);
-  EXPECT_LE((shown.center() - owner_.frameGeometry().center()).manhattanLength(), 2);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&about);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Dialog);
+  EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("关于"));
+  EXPECT_EQ(window->text(QAccessible::Description),
+            QStringLiteral("Quenlow (Ver 2.3) 主页: http://quenlow.example.org/ "
+                           "邮箱: quenlow@example.org 玩法: 将2个相同图片连接，连接线不超过3根 "
+                           "直线，就可以成功消除这2个图片，全 部图片消除后，完成。"));
 }
 
 }  // namespace

@@ -224,6 +224,10 @@ TEST_F(BoardAccessibleTest, TheCursorHasTheFocusAndThePickIsSelected) {
   EXPECT_EQ(Of(QAccessible::Focus), (std::vector<Reported>{{QAccessible::Focus, 1, 0}}));
   EXPECT_FALSE(Cells()->cellAt(0, 0)->state().focused);
   EXPECT_TRUE(Cells()->cellAt(1, 0)->state().focused);
+  // Only the cursor's cell is on screen, so a move to another row reads that cell alone.
+  EXPECT_FALSE(Cells()->cellAt(1, 0)->state().offscreen);
+  EXPECT_TRUE(Cells()->cellAt(0, 0)->state().offscreen);
+  EXPECT_TRUE(Cells()->cellAt(1, 1)->state().offscreen);
   // At the edge the cursor stays, and nothing is said.
   Key(Qt::Key_Left);
   EXPECT_TRUE(Of(QAccessible::Focus).empty());
@@ -349,7 +353,8 @@ TEST_F(BoardAccessibleTest, LabelsAndTheTimeBarHaveNames) {
   mainWindow_->SetGauge(37, GaugeColour::Yellow);
   EXPECT_EQ(value->currentValue().toInt(), 37);
   EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("37"));
-  EXPECT_EQ(std::count(events_.begin(), events_.end(), Reported{QAccessible::ValueChanged}), 1);
+  // Asked for, the value is there; told unasked, a screen reader would speak every step of it.
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), Reported{QAccessible::ValueChanged}), 0);
 }
 
 TEST(NameEntryBoxAccessible, TheFieldIsNamedByThePrompt) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -131,17 +133,83 @@ TEST_F(LeaderboardWindowTest, FirstShowingCentresOnTheMainWindowLaterOnesKeepThe
   EXPECT_EQ(leaderboard.pos(), QPoint(20, 30));
 }
 
-TEST_F(LeaderboardWindowTest, EnterResetsAtFirstAndEscapeDoesNothing) {
+TEST_F(LeaderboardWindowTest, EveryShowingFocusesOkSoEnterAndEscapeCloseWithoutAReset) {
   SetRecord(1, QStringLiteral("张三"), 1250);
   LeaderboardWindow leaderboard(records_, reset_, &mainWindow_);
+  struct Case {
+    const char* what;
+    Qt::Key key;
+  };
+  for (const Case& c : {Case{"Enter", Qt::Key_Return}, Case{"Escape", Qt::Key_Escape}}) {
+    SCOPED_TRACE(c.what);
+    leaderboard.Show();
+    EXPECT_EQ(leaderboard.focusWidget(), leaderboard.CloseButton);
+    QTest::keyClick(leaderboard.focusWidget(), c.key);
+    EXPECT_FALSE(leaderboard.isVisible());
+    // The player left the focus on Reset last time; the next showing takes it back to OK.
+    leaderboard.ResetButton->setFocus();
+  }
+  // Shown again while it stands open (a new record), it takes the focus back too.
   leaderboard.Show();
-  EXPECT_EQ(leaderboard.focusWidget(), leaderboard.ResetButton);
-  QTest::keyClick(&leaderboard, Qt::Key_Escape);
-  EXPECT_TRUE(leaderboard.isVisible());
+  leaderboard.ResetButton->setFocus();
+  leaderboard.Show();
+  EXPECT_EQ(leaderboard.focusWidget(), leaderboard.CloseButton);
   EXPECT_EQ(resets_, 0);
-  QTest::keyClick(leaderboard.ResetButton, Qt::Key_Return);
-  EXPECT_EQ(resets_, 1);
-  EXPECT_EQ(leaderboard.Rows[0].Score->text(), QStringLiteral("0"));
+  EXPECT_EQ(leaderboard.Rows[0].Score->text(), QStringLiteral("1250"));
+}
+
+TEST_F(LeaderboardWindowTest, ResetRunsOnSpaceOrEnterOnceTheFocusIsMovedToIt) {
+  struct Case {
+    const char* what;
+    Qt::Key move;
+    Qt::Key press;
+  };
+  const Case cases[] = {{"Tab, Space", Qt::Key_Tab, Qt::Key_Space},
+                        {"Tab, Enter", Qt::Key_Tab, Qt::Key_Return},
+                        {"Shift+Tab, Enter", Qt::Key_Backtab, Qt::Key_Enter}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetRecord(1, QStringLiteral("张三"), 1250);
+    resets_ = 0;
+    LeaderboardWindow leaderboard(records_, reset_, &mainWindow_);
+    leaderboard.Show();
+    leaderboard.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&leaderboard));
+    QTest::keyClick(QApplication::focusWidget(), c.move);
+    ASSERT_EQ(QApplication::focusWidget(), leaderboard.ResetButton);
+    QTest::keyClick(QApplication::focusWidget(), c.press);
+    EXPECT_EQ(resets_, 1);
+    EXPECT_EQ(leaderboard.Rows[0].Score->text(), QStringLiteral("0"));
+    EXPECT_TRUE(leaderboard.isVisible());
+  }
+}
+
+// A screen reader reads a dialog by its name and description when it opens: here the
+// three records, row by row as the window shows them, kept up with every change.
+TEST_F(LeaderboardWindowTest, ReadsAsADialogOfItsThreeRecords) {
+  SetRecord(1, QStringLiteral("Mary Ann Lee"), 1250);
+  SetRecord(3, QStringLiteral("Wang"), -50);
+  LeaderboardWindow leaderboard(records_, reset_, &mainWindow_);
+  leaderboard.Show();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&leaderboard);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Dialog);
+  EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("排行榜"));
+  EXPECT_EQ(window->text(QAccessible::Description),
+            QStringLiteral("简单级： 1250 Mary Ann Lee, 普通级： 0, 困难级： -50 Wang"));
+  QTest::mouseClick(leaderboard.ResetButton, Qt::LeftButton);
+  EXPECT_EQ(window->text(QAccessible::Description),
+            QStringLiteral("简单级： 0, 普通级： 0, 困难级： 0"));
+
+  // A name of several words belongs to its row: the reader takes it for part of the
+  // record, not for a sentence of its own to read in place of the description.
+  for (const LeaderboardWindow::Row& row : leaderboard.Rows) {
+    QAccessibleInterface* name = QAccessible::queryAccessibleInterface(row.Name);
+    ASSERT_NE(name, nullptr);
+    const auto labelledBy = name->relations(QAccessible::Label);
+    ASSERT_EQ(labelledBy.size(), 1);
+    EXPECT_EQ(labelledBy[0].first->object(), row.Title);
+  }
 }
 
 }  // namespace

@@ -417,8 +417,12 @@ TEST_F(MainWindowTest, ANewGameFromTheLeaderboardGivesTheBoardTheNextSpace) {
   LeaderboardWindow& board = *Leaderboard();
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return board.Rows[0].Score->text() == QStringLiteral("350"); }));
+  // Shown after the name box, the leaderboard holds the focus on OK: the Enter that closed the
+  // box, pressed twice, closes the leaderboard rather than wiping the record.
+  EXPECT_EQ(board.focusWidget(), board.CloseButton);
   board.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+  // A player who moved the focus to Reset on purpose.
   board.ResetButton->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), board.ResetButton);
 

@@ -8,22 +8,20 @@
 # virtual X server with a D-Bus session of its own: the board is a table whose cells name the
 # letters that the picture shows; an arrow key focuses the cursor's cell and Space selects the
 # pick; after a pair taken at a sliding stage the cells read as the picture shows the board.
-# The leaderboard, the about window and a message box show their texts.
+# The leaderboard and the about window read as dialogs whose description is what they show,
+# and open with the focus on the button that closes them; Escape closes them. A message box
+# shows its text.
 #
 #   accessible_under_x.sh <program> <folder of the tile pictures>
 set -uo pipefail
 
-# Everything runs on a bus of its own, never on the desktop's.
-if [[ -z ${QUENLOW_OWN_BUS:-} ]]; then
-  command -v dbus-run-session >/dev/null ||
-    { echo "SKIPPED: dbus-run-session is not installed" >&2; exit 77; }
-  exec env -u AT_SPI_BUS_ADDRESS QUENLOW_OWN_BUS=1 dbus-run-session -- "$0" "$@"
-fi
 
 program=$1
 pictures=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/x_session.sh"
+# Everything runs on a D-Bus session of its own, never on the desktop's.
+on_own_bus "$@"
 need_programs "$program"
 prepare_session import convert md5sum
 launcher=/usr/libexec/at-spi-bus-launcher
@@ -132,17 +130,24 @@ press space
 press Escape
 [[ -z $(read_bus selected) ]] || fail "Escape left \"$(read_bus selected)\" selected"
 
-# Return (its default button) closes the window $1 titled $2; a key sent before the window takes
-# the focus is tried again.
+# The key $3 closes the window $1 titled $2; a key sent before the window takes the focus is
+# tried again.
 close_window() {
   local _
   for _ in 1 2 3 4 5; do
     xdotool windowfocus --sync "$1" 2>/dev/null
-    xdotool key Return
+    xdotool key "$3"
     sleep 0.3
     xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1 || return 0
   done
-  fail "the window $2 did not close on Return"
+  fail "the window $2 did not close on $3"
+}
+# The window titled $1 reads as a dialog described as $2, with the focus on $3.
+expect_dialog() {
+  local read
+  read=$(read_bus window "$1") || exit 1
+  [[ $read == "dialog	$1	$2"$'\n'"$3" ]] ||
+    fail "the window $1 does not read as a dialog \"$2\" focused on $3: $read"
 }
 
 # The leaderboard and the about window show their texts.
@@ -151,16 +156,17 @@ texts=$(read_bus texts 排行榜) || exit 1
 for text in 简单级： 普通级： 困难级： 重新计分 确定; do
   grep -q "	$text\$" <<<"$texts" || fail "the leaderboard shows no \"$text\" over the bus: $texts"
 done
-# Its OK button (Escape is no key of this plain window).
-xdotool mousemove --window "$board" 176 108 click 1
-sleep 0.3
+expect_dialog 排行榜 "简单级： 0, 普通级： 0, 困难级： 0" 确定
+close_window "$board" 排行榜 Escape
 press alt+a
 about=$(wait_window 关于) || fail "the about window did not open"
 texts=$(read_bus texts 关于) || exit 1
 for text in Quenlow 主页: 邮箱: 关闭; do
   grep -q "	$text" <<<"$texts" || fail "the about window shows no \"$text\" over the bus: $texts"
 done
-close_window "$about" 关于
+expect_dialog 关于 "Quenlow (Ver 2.3) 主页: http://quenlow.example.org/ 邮箱: quenlow@example.org \
+玩法: 将2个相同图片连接，连接线不超过3根 直线，就可以成功消除这2个图片，全 部图片消除后，完成。" 关闭
+close_window "$about" 关于 Escape
 
 # F6 takes pairs away until the stage is cleared; the message box says so over the bus too.
 baseline=$(xdotool search --onlyvisible --name '.*' 2>/dev/null | tr '\n' ' ')

@@ -12,6 +12,8 @@ does. One question a run, answered on standard output:
   focused, selected   "ROW COLUMN NAME" of each focused (selected) cell of the table, from 0
   texts [TITLE]       the role and name of everything in the window named TITLE, or in every
                       window but the main one, one a line
+  window TITLE        the role, name and description of the window named TITLE, apart by tabs,
+                      then the name of what holds the focus in it
 """
 import sys
 
@@ -37,6 +39,15 @@ def walk(node):
         child = node.getChildAtIndex(i)
         if child is not None:
             yield from walk(child)
+
+
+def window_named(title):
+    app = game()
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if window is not None and window.name == title:
+            return window
+    sys.exit("no window named %s" % title)
 
 
 def board_table():
@@ -71,6 +82,12 @@ def main(args):
         for row, column, cell in cells(board_table()):
             if cell.getState().contains(state):
                 print(row, column, shown(cell.name))
+    elif question == "window" and len(args) == 2:
+        window = window_named(args[1])
+        print(window.getRoleName(), window.name, window.description, sep="\t")
+        for node in walk(window):
+            if node is not window and node.getState().contains(pyatspi.STATE_FOCUSED):
+                print(node.name)
     elif question == "texts" and len(args) <= 2:
         app = game()
         found = False
@@ -88,4 +105,5 @@ def main(args):
         sys.exit(__doc__)
 
 
-main(sys.argv[1:])
+if __name__ == "__main__":
+    main(sys.argv[1:])

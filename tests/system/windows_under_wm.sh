@@ -139,7 +139,7 @@ read -r sx sy sw sh <<<"$(outer "$board")"
 [[ "$sw $sh" == "269 162" ]] || fail "the leaderboard is $sw x $sh outside at its first showing"
 near "leaderboard on the main window" "$(centre "$sx $sy $sw $sh")" "$main_centre"
 xdotool windowfocus --sync "$board" 2>/dev/null
-xdotool key Tab Return  # the second button closes it
+xdotool key Return  # OK holds the focus and closes it
 sleep 0.5
 board=$(open_leaderboard) || fail "the leaderboard did not come back"
 sleep 0.3

@@ -6,6 +6,8 @@
 # for its session); sourced, not run.
 #
 # The session:
+#   on_own_bus "$@"  runs the script again on a D-Bus session of its own, without the desktop's
+#                    accessibility bus; goes on at once when it already runs on one
 #   need_programs FILE...   fails unless each FILE is a program (what the build should have made)
 #   prepare_session [TOOL...]
 #                    skips (77) unless each TOOL is installed; makes the scratch folder $work
@@ -48,6 +50,12 @@ xvfb_pid=
 game_pid=
 helper_pids=()
 exit_steps=()
+
+on_own_bus() {
+  [[ -n ${QUENLOW_OWN_BUS:-} ]] && return 0
+  command -v dbus-run-session >/dev/null || skip_test "dbus-run-session is not installed"
+  exec env -u AT_SPI_BUS_ADDRESS QUENLOW_OWN_BUS=1 dbus-run-session -- "$0" "$@"
+}
 
 need_programs() {
   local file

@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Drives the real game on an X display with a seeded random stream of input: presses on tiles,
-// on the margins, beside the window and on the leaderboard, function keys F2 to F9, pauses and
-// resumes, and an answer to every modal box that opens. It ends by quitting through the menu.
+// on the margins, beside the window and on the leaderboard, arrows, Space, Return and Escape
+// on the board, the boxes and the leaderboard, function keys F2 to F9, pauses and resumes,
+// the about window, and an answer to every modal box that opens. It ends by quitting through
+// the menu.
 //
 //   storm_driver --pid <game pid> --seconds <n> [--seed <n>] [--names <file>]
 //   storm_driver --one-pair --pid <game pid>
@@ -28,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -156,15 +159,21 @@ class Storm {
       NewGame(*main);
     } else if (roll < 786) {
       PauseEpisode(*main);
-    } else if (roll < 796) {
+    } else if (roll < 793) {
       // The leaderboard through the menu: game menu, up to its last item, Enter.
       if (!FocusOn(main->id)) return;
       Key(XK_g, true);
       Pause(60);
       Key(XK_Up);
       Key(XK_Return);
-    } else if (roll < 900) {
+    } else if (roll < 796) {
+      if (FocusOn(main->id)) Key(XK_a, true);  // the about window
+    } else if (roll < 860) {
       ClickPair(*main);
+    } else if (roll < 930) {
+      // A keyboard player: a few arrows, Space and Return to pick and take, Escape to drop.
+      if (!FocusOn(main->id)) return;
+      for (int i = Uniform(1, 6); i > 0; --i) Key(RandomKey());
     } else {
       // F5 has no command; F6, F7, F8 act on the board.
       static constexpr KeySym kKeys[] = {XK_F5, XK_F6, XK_F7, XK_F7, XK_F8};
@@ -231,6 +240,12 @@ class Storm {
 
  private:
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  // Mostly an arrow; else Space, Return or Escape.
+  KeySym RandomKey() {
+    static constexpr KeySym kKeys[] = {XK_Left,   XK_Right, XK_Up,    XK_Down, XK_space, XK_Return,
+                                       XK_Escape, XK_Left,  XK_Right, XK_Up,   XK_Down};
+    return kKeys[Uniform(0, static_cast<int>(std::size(kKeys)) - 1)];
+  }
   unsigned RandomButton() { return Uniform(0, 9) < 8 ? 1 : 3; }
 
   void Pause(int ms) {
@@ -371,12 +386,15 @@ class Storm {
         Close(box.id);
       }
     } else if (box.title == "关于") {
-      Key(XK_Escape);
+      // Escape or Enter closes it; an arrow or Tab only moves about inside.
+      static constexpr KeySym kAnswers[] = {XK_Escape, XK_Return, XK_space, XK_Tab, XK_Down};
+      Key(kAnswers[Uniform(0, 4)]);
     } else {
-      // The message and error boxes: OK by Enter, Escape or space, or closed.
-      static constexpr KeySym kAnswers[] = {XK_Return, XK_Escape, XK_space};
+      // The message and error boxes: OK by Enter, Escape or space, or closed; an arrow
+      // leaves them open.
+      static constexpr KeySym kAnswers[] = {XK_Return, XK_Escape, XK_space, XK_Left, XK_Right};
       if (roll < 8) {
-        Key(kAnswers[Uniform(0, 2)]);
+        Key(kAnswers[Uniform(0, 4)]);
       } else if (roll < 9) {
         ClickAt(box.x + Uniform(0, box.width - 1), box.y + Uniform(0, box.height - 1), 1);
       } else {
@@ -457,8 +475,14 @@ class Storm {
   // A player mostly closes the leaderboard again; now and then wipes the records.
   void LeaderboardAction(const TopWindow& board) {
     const int roll = Uniform(0, 999);
-    if (roll < 500) {
+    if (roll < 350) {
       ClickAt(board.x + 136 + 40, board.y + 96 + 12, 1);  // 确定
+    } else if (roll < 500) {
+      // Keys on whichever button holds the focus: Enter, Space and Escape close the window
+      // from OK; a Tab now and then reaches Reset first.
+      if (!FocusOn(board.id)) return;
+      if (Uniform(0, 19) == 0) Key(XK_Tab);
+      Key(RandomKey());
     } else if (roll < 700) {
       Close(board.id);
     } else if (roll < 703) {

@@ -94,6 +94,13 @@ AboutWindow::AboutWindow(QWidget* owner, const QPixmap& icon) : QDialog(owner) {
 
   setTabOrder(CloseButton, RulesText);
   CloseButton->setFocus();
+
+  // A screen reader reads a dialog's description when it opens: the window's text, top to
+  // bottom, so that a player who cannot see it hears it without moving the focus through it.
+  const QStringList texts{NameLabel->text(),       VersionLabel->text(), HomePageCaption->text(),
+                          HomePageLink->text(),    MailCaption->text(),  MailLink->text(),
+                          RulesText->toPlainText()};
+  setAccessibleDescription(texts.join(u' ').simplified());
 }
 
 void AboutWindow::showEvent(QShowEvent* event) {
@@ -103,9 +110,9 @@ void AboutWindow::showEvent(QShowEvent* event) {
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
-  // Escape does not close the about window; only the button and the close box do.
+  // Escape closes the about window as its button does.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    event->accept();
+    CloseClick();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -4,7 +4,8 @@
 
 #pragma once
 // The about window: icon, name, version, the home page and e-mail links and the rules.
-// Made anew for every opening, so the links always start in their unvisited colour.
+// Made anew for every opening, so the links always start in their unvisited colour. Its button
+// and Escape close it; a screen reader reads its text as the dialog's description.
 
 #include <QDialog>
 #include <QPixmap>

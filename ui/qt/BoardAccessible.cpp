@@ -8,6 +8,7 @@
 
 #include "ui/BoardDrawing.h"
 #include "ui/qt/PictureView.h"
+#include "ui/qt/SpokenLines.h"
 #include "ui/qt/TimeBarAccessible.h"
 #include "ui/qt/TimeGauge.h"
 #include "ui/qt/Translation.h"
@@ -39,7 +40,7 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
 
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return {};
-    return QString::fromStdString(CellName(table_->Sight(), place_, Translated));
+    return QString::fromStdString(CellNameWithHint(table_->Sight(), place_, Translated));
   }
 
   QRect rect() const override {
@@ -66,6 +67,10 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
     state.focused = view->hasFocus() && sight.Cursor == place_;
     state.disabled = !view->isEnabled();
     state.invisible = !view->isVisible();
+    // Only the cursor's cell counts as on screen, so that a screen reader that reads the whole
+    // row of a table on a move to another row (Orca does) speaks the cell moved to, not twelve
+    // letters before it.
+    state.offscreen = sight.Cursor != place_;
     return state;
   }
 
@@ -93,7 +98,7 @@ class BoardCellAccessible : public QAccessibleInterface, public QAccessibleTable
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
   if (auto* view = qobject_cast<BoardView*>(object)) return new BoardTableAccessible(view);
   if (auto* gauge = qobject_cast<TimeGauge*>(object)) return new TimeBarAccessible(gauge);
-  return nullptr;
+  return SpokenInterfaceFor(object);
 }
 
 void Send(QAccessibleInterface* cell, QAccessible::Event type) {

@@ -4,6 +4,9 @@
 
 #include "ui/qt/LeaderboardWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -55,6 +58,14 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place,
   return button;
 }
 
+// A screen reader reads a dialog's name and description when it opens; as a plain window the
+// leaderboard would be read by its title alone.
+QAccessibleInterface* DialogInterface(const QString&, QObject* object) {
+  if (auto* window = qobject_cast<LeaderboardWindow*>(object))
+    return new QAccessibleWidget(window, QAccessible::Dialog);
+  return nullptr;
+}
+
 }  // namespace
 
 LeaderboardWindow::LeaderboardWindow(const Records& records, ResetAction reset, QWidget* mainWindow)
@@ -63,6 +74,11 @@ LeaderboardWindow::LeaderboardWindow(const Records& records, ResetAction reset, 
       records_(records),
       reset_(std::move(reset)),
       mainWindow_(mainWindow) {
+  static const bool dialogForReaders = [] {
+    QAccessible::installFactory(DialogInterface);
+    return true;
+  }();
+  (void)dialogForReaders;
   // Scripts and test tools find the window by its class's name.
   setObjectName(QStringLiteral("LeaderboardWindow"));
   setWindowTitle(Shown(texts::kLeaderboardTitle));
@@ -76,6 +92,9 @@ LeaderboardWindow::LeaderboardWindow(const Records& records, ResetAction reset, 
                               Shown(kRowPlans[i].Title));
     Rows[i].Score = MakeLabel(this, prefix + QStringLiteral("Score"), kScoreLeft, top, QString());
     Rows[i].Name = MakeLabel(this, prefix + QStringLiteral("Name"), kNameLeft, top, QString());
+    // The title labels its row's holder. A screen reader then takes the holder's name for part
+    // of the row, not for a sentence of its own to read instead of the window's description.
+    Rows[i].Title->setBuddy(Rows[i].Name);
   }
   ResetButton = MakeButton(this, "ResetButton", QRect(24, 96, 89, 25), Shown(texts::kResetButton));
   CloseButton =
@@ -83,7 +102,7 @@ LeaderboardWindow::LeaderboardWindow(const Records& records, ResetAction reset, 
   connect(ResetButton, &QPushButton::clicked, this, &LeaderboardWindow::ResetClick);
   connect(CloseButton, &QPushButton::clicked, this, &LeaderboardWindow::CloseClick);
   setTabOrder(ResetButton, CloseButton);
-  ResetButton->setFocus();
+  CloseButton->setFocus();
 
   RefillLabels();
 }
@@ -94,10 +113,17 @@ void LeaderboardWindow::RefillLabels() {
     SetLabel(Rows[i].Score, QString::number(records_.Best(static_cast<int>(i) + 1).Score));
   for (std::size_t i = 0; i < Rows.size(); ++i)
     SetLabel(Rows[i].Name, QString::fromStdString(records_.Best(static_cast<int>(i) + 1).Name));
+  // The rows as the window shows them: title, score, holder.
+  QStringList rows;
+  for (const Row& row : Rows)
+    rows
+        << QStringList{row.Title->text(), row.Score->text(), row.Name->text()}.join(u' ').trimmed();
+  setAccessibleDescription(rows.join(QStringLiteral(", ")));
 }
 
 void LeaderboardWindow::Show() {
   RefillLabels();
+  CloseButton->setFocus();
   show();
   raise();
   activateWindow();
@@ -113,6 +139,15 @@ void LeaderboardWindow::showEvent(QShowEvent* event) {
     placed_ = true;
   }
   QWidget::showEvent(event);
+}
+
+void LeaderboardWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape closes the window as OK does; the buttons let it through to here.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    CloseClick();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void LeaderboardWindow::ResetClick() {

@@ -4,7 +4,9 @@
 
 #pragma once
 // The leaderboard: the record score and holder of each difficulty, and the button that wipes
-// all three. A secondary window that never blocks the game; closing it only hides it.
+// all three. A secondary window that never blocks the game; closing it only hides it, by its
+// OK button, its close box or Escape. A screen reader reads it as a dialog whose description
+// is the three records.
 
 #include <QWidget>
 #include <array>
@@ -26,10 +28,12 @@ class LeaderboardWindow : public QWidget {
 
   LeaderboardWindow(const Records& records, ResetAction reset, QWidget* mainWindow);
 
-  // Refills the labels from the records in memory and brings the window to the front;
-  // the first showing centres it on the main window.
+  // Refills the labels from the records in memory and brings the window to the front with
+  // the focus on OK, so that a reflex Enter closes it rather than wiping the records; the
+  // first showing centres it on the main window.
   void Show();
-  // Sets the six record labels from the records in memory.
+  // Sets the six record labels, and the description a screen reader reads, from the records
+  // in memory.
   void RefillLabels();
 
   // One row per difficulty, easy first: its title, the record score, the holder's name.
@@ -44,6 +48,7 @@ class LeaderboardWindow : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ResetClick();

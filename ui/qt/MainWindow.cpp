@@ -327,6 +327,10 @@ void MainWindow::SetPaused(bool paused) {
   menu_->Action(MenuCommand::Pause)->setChecked(paused);
 }
 
+void MainWindow::Announce(const quenlow::Text& text) {
+  spoken_.Say(Shown(text));
+}
+
 void MainWindow::RepaintBoard() {
   boardView_->RepaintNow();
 }

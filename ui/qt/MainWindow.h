@@ -20,6 +20,7 @@
 #include "ui/PlayFlow.h"
 #include "ui/Screen.h"
 #include "ui/TileSet.h"
+#include "ui/qt/SpokenLines.h"
 
 class QLabel;
 class QTimer;
@@ -66,6 +67,7 @@ class MainWindow : public QMainWindow, public Screen {
   void ShowLeaderboard() override;
   void ShowAbout() override;
   void CloseWindow() override;
+  void Announce(const quenlow::Text& text) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -116,6 +118,7 @@ class MainWindow : public QMainWindow, public Screen {
   QTimer* tickTimer_ = nullptr;
   std::unique_ptr<GameMenu> menu_;
   LeaderboardWindow* leaderboard_ = nullptr;
+  SpokenLines spoken_{this};  // what a screen-reader player hears that nothing shows
 };
 
 }  // namespace quenlow

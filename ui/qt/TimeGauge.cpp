@@ -4,7 +4,6 @@
 
 #include "ui/qt/TimeGauge.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
@@ -24,11 +23,10 @@ void TimeGauge::SetValue(int value) {
   value = std::clamp(value, kMin, kMax);
   if (value == value_) return;
   value_ = value;
+  // No value change is reported: a screen reader would speak every percent of it, nameless,
+  // as the bar runs down. What a player hears of the time is the flow's marks; the value is
+  // there for whoever asks.
   update();
-  if (QAccessible::isActive()) {
-    QAccessibleValueChangeEvent event(this, value_);
-    QAccessible::updateAccessibility(&event);
-  }
 }
 
 void TimeGauge::SetBarColour(const QColor& colour) {
