@@ -69,6 +69,10 @@ stop_speech() {
 
 start_orca() {
   command -v orca >/dev/null || skip_test "orca is not installed"
+  # Orca allows one of itself per user and stops any other it finds (the player's own, or that
+  # of another run of this test), so a run waits its turn rather than start a second.
+  pgrep -u "$(id -u)" -x orca >/dev/null &&
+    skip_test "an Orca of this user is running already, and a second would stop it"
   local launcher=/usr/libexec/at-spi-bus-launcher
   [[ -x $launcher ]] || skip_test "at-spi2-core is not installed (no $launcher)"
   start_helper "$launcher" --launch-immediately >"$work/bus.log" 2>&1
@@ -91,7 +95,7 @@ sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 END
   mkdir -p "$XDG_DATA_HOME/orca"
-  start_helper /usr/bin/python3 "$work/orca_lines.py" --replace --disable=braille \
+  start_helper /usr/bin/python3 "$work/orca_lines.py" --disable=braille \
     --disable=braille-monitor -u "$XDG_DATA_HOME/orca" --debug-file="$orca_log" \
     >"$work/orca.out" 2>&1
   wait_spoken . 30 || fail "Orca did not speak: $(tail -3 "$work/orca.out")"
