@@ -14,7 +14,6 @@
 # the game's output, the transcript).
 set -uo pipefail
 
-
 program=$1
 language=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)

@@ -328,7 +328,7 @@ void MainWindow::SetPaused(bool paused) {
 }
 
 void MainWindow::Announce(const quenlow::Text& text) {
-  spoken_.Say(Shown(text));
+  spoken_.Say(text);
 }
 
 void MainWindow::RepaintBoard() {

@@ -8,6 +8,8 @@
 #include <QAccessibleWidget>
 #include <QTimer>
 
+#include "ui/qt/Translation.h"
+
 namespace quenlow {
 namespace {
 
@@ -25,11 +27,12 @@ class SpokenLineAccessible : public QAccessibleWidget {
 
 }  // namespace
 
-void SpokenLines::Say(const QString& text) {
-  // Nobody listens: nothing is made and nothing is kept.
-  if (!QAccessible::isActive() || text.isEmpty()) return;
+void SpokenLines::Say(const Text& text) {
+  if (!QAccessible::isActive()) return;
+  const QString words = Shown(text);
+  if (words.isEmpty()) return;
   if (pending_.isEmpty()) QTimer::singleShot(0, window_, [this] { Flush(); });
-  pending_ << text;
+  pending_ << words;
 }
 
 void SpokenLines::Flush() {

@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/Texts.h"
+
 class QAccessibleInterface;
 
 namespace quenlow {
@@ -47,7 +49,8 @@ class SpokenLines {
 
   // Speaks the text after what the same event said before it: the texts of one turn of the
   // event loop go out together, as one notification.
-  void Say(const QString& text);
+  // Nothing is composed or made while no assistive technology listens.
+  void Say(const Text& text);
 
  private:
   void Flush();
