@@ -27,6 +27,7 @@ endif()
 function(quenlow_stamped_resource name qrc out_var)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "DEPENDS")
   set(output ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}.cpp)
+  cmake_path(ABSOLUTE_PATH qrc BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   set(rcc_time)
   if(NOT QUENLOW_SOURCE_DATE_EPOCH STREQUAL "")
     set(rcc_time QT_RCC_SOURCE_DATE_OVERRIDE=${QUENLOW_SOURCE_DATE_EPOCH})
@@ -34,7 +35,7 @@ function(quenlow_stamped_resource name qrc out_var)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E env ${rcc_time}
             $<TARGET_FILE:Qt6::rcc> --name ${name} --output ${output}
-            ${CMAKE_CURRENT_SOURCE_DIR}/${qrc}
+            ${qrc}
     DEPENDS ${qrc} ${arg_DEPENDS} Qt6::rcc
     VERBATIM)
   set(${out_var} ${output} PARENT_SCOPE)

@@ -8,9 +8,11 @@
 # AppStream data that the desktop's own validators take without a warning, a readable manual
 # page, and the icons at the sizes their folders promise.
 #
-#   install_tree.sh <build folder>
+#   install_tree.sh <build folder> <language>...
 set -uo pipefail
 build=$1
+shift
+languages=("$@")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in desktop-file-validate appstreamcli identify man; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed" >&2; exit 77; }
@@ -31,8 +33,10 @@ expected=(
   usr/share/man/man6/quenlow.6.gz
   usr/share/metainfo/$id.metainfo.xml
   usr/share/quenlow/installed
-  usr/share/quenlow/translations/quenlow_en.qm
 )
+for language in "${languages[@]}"; do
+  expected+=("usr/share/quenlow/translations/quenlow_$language.qm")
+done
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done

@@ -28,6 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == 2.3.1 ]] || fail "the version is $(field Version)"
 [[ $(field Section) == games ]] || fail "the section is $(field Section)"
 [[ $(field Recommends) == *qt6-wayland* ]] || fail "the Wayland plugin is not recommended"
+[[ $(field Recommends) == *qt6-translations-l10n* ]] || fail "Qt's catalogues are not recommended"
 depends=$(field Depends)
 # The fonts the labels and the Chinese names are drawn with, and the Qt libraries found in
 # the program itself.

@@ -2,34 +2,44 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The English catalogue as the program loads it, checked for every phrase the translation tools
-// draw from the code, and the English texts in the real windows: each fits its control with the
-// game's fonts, and none is left in Chinese. The suite runs at scale 1 and again at scale 2
-// (QT_SCALE_FACTOR).
+// Every catalogue the translations list, as the program loads it: each holds every phrase the
+// translation tools draw from the code, keeping its pieces and access keys, in characters the
+// game's faces have; and in the real windows each text fits its control with the game's fonts.
+// The suite runs at scale 1 and again at scale 2 (QT_SCALE_FACTOR).
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTranslator>
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "scores/Records.h"
 #include "tests/translations/CataloguePhrases.h"
 #include "ui/BoardDrawing.h"
 #include "ui/qt/AboutWindow.h"
+#include "ui/qt/Fonts.h"
 #include "ui/qt/LeaderboardWindow.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/Translation.h"
@@ -37,9 +47,20 @@
 namespace quenlow {
 namespace {
 
-bool HasChinese(const QString& text) {
-  static const QRegularExpression han(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-  return text.contains(han);
+// The languages the translations list, read from the list itself.
+std::vector<std::string> ListedLanguages() {
+  std::vector<std::string> languages;
+  QFile list(QStringLiteral(QUENLOW_TRANSLATIONS_DIR "/LINGUAS"));
+  if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) return languages;
+  while (!list.atEnd()) {
+    const QString line = QString::fromUtf8(list.readLine()).section(QLatin1Char('#'), 0, 0);
+    if (!line.trimmed().isEmpty()) languages.push_back(line.trimmed().toStdString());
+  }
+  return languages;
+}
+
+std::string NameOf(const ::testing::TestParamInfo<std::string>& info) {
+  return info.param;
 }
 
 // The %1 … %9 a wording holds.
@@ -51,25 +72,92 @@ QStringList Placeholders(const QString& wording) {
   return found;
 }
 
-TEST(EnglishCatalogue, HasAnEnglishEntryForEveryTextKeepingItsPieces) {
-  QTranslator catalogue;
-  ASSERT_TRUE(catalogue.load(CatalogueFile(Language::English)));
-  const auto phrases = testing::CataloguePhrases(testing::CatalogueSource("en"));
+// The marked access keys of a wording ("&&" is a plain "&").
+QString AccessKeys(QString wording) {
+  wording.remove(QStringLiteral("&&"));
+  QString keys;
+  for (qsizetype at = wording.indexOf(QLatin1Char('&')); at >= 0 && at + 1 < wording.size();
+       at = wording.indexOf(QLatin1Char('&'), at + 1)) {
+    keys += wording.at(at + 1).toLower();
+  }
+  return keys;
+}
+
+// The faces the windows draw with that are installed here, in the order the font asks for them.
+std::vector<QRawFont> InstalledFaces(const QFont& font) {
+  std::vector<QRawFont> faces;
+  for (const QString& family : font.families()) {
+    QFont face(family);
+    face.setPixelSize(font.pixelSize());
+    if (QFontInfo(face).family() == family) faces.push_back(QRawFont::fromFont(face));
+  }
+  return faces;
+}
+
+// The characters of a text that none of the faces can draw: each would show as a box.
+QString MissingGlyphs(const QString& text, const std::vector<QRawFont>& faces) {
+  QString missing;
+  for (const char32_t character : text.toUcs4()) {
+    if (QChar::isSpace(character) || QChar::category(character) == QChar::Other_Control) continue;
+    const bool drawn = std::any_of(faces.begin(), faces.end(), [&](const QRawFont& face) {
+      return face.supportsCharacter(character);
+    });
+    if (!drawn) missing += QString::fromUcs4(&character, 1);
+  }
+  return missing;
+}
+
+class Catalogue : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    const QString file = QStringLiteral(QUENLOW_TRANSLATIONS_DIR "/quenlow_%1.qm")
+                             .arg(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(catalogue_.load(file)) << file.toStdString();
+  }
+  QTranslator catalogue_;
+};
+
+TEST_P(Catalogue, TranslatesEveryPhraseKeepingItsPiecesAndAccessKeys) {
+  const auto phrases = testing::CataloguePhrases(testing::CatalogueSource(GetParam().c_str()));
   ASSERT_FALSE(phrases.empty());
+  std::map<std::string, QString> keysOfContext;  // the phrases of a context share one place
   for (const auto& [context, source] : phrases) {
     SCOPED_TRACE(context + " | " + source);
-    const QString english = catalogue.translate(context.c_str(), source.c_str());
-    EXPECT_FALSE(english.isEmpty());
-    EXPECT_FALSE(HasChinese(english)) << english.toStdString();
+    const QString wording = catalogue_.translate(context.c_str(), source.c_str());
+    const QString original = QString::fromStdString(source);
+    EXPECT_FALSE(wording.isEmpty());
     // A piece the translation drops would leave the stage number or the player's option out.
-    EXPECT_EQ(Placeholders(english), Placeholders(QString::fromStdString(source)));
+    EXPECT_EQ(Placeholders(wording), Placeholders(original)) << wording.toStdString();
+    EXPECT_EQ(AccessKeys(wording).size(), AccessKeys(original).size()) << wording.toStdString();
+    keysOfContext[context] += AccessKeys(wording);
+  }
+  for (const auto& [context, keys] : keysOfContext) {
+    EXPECT_EQ(QSet<QChar>(keys.begin(), keys.end()).size(), keys.size())
+        << context << " repeats an access key: " << keys.toStdString();
   }
 }
 
-TEST(EnglishCatalogue, UnloadingItBringsBackTheChineseWording) {
-  ASSERT_TRUE(UseLanguage(Language::English));
+TEST_P(Catalogue, EveryCharacterHasAGlyphInTheGamesFaces) {
+  const std::vector<QRawFont> faces = InstalledFaces(ArialFont(11));
+  ASSERT_FALSE(faces.empty());
+  for (const auto& [context, source] :
+       testing::CataloguePhrases(testing::CatalogueSource(GetParam().c_str()))) {
+    const QString wording = catalogue_.translate(context.c_str(), source.c_str());
+    EXPECT_EQ(MissingGlyphs(wording, faces), QString())
+        << context << " | " << wording.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, Catalogue, ::testing::ValuesIn(ListedLanguages()), NameOf);
+
+TEST(Catalogues, ThePlayersLanguageComesFirstThenTheFallbackThenChinese) {
+  ASSERT_TRUE(UseLanguage("en"));
   EXPECT_EQ(Shown(LevelText(4)), QStringLiteral("Stage 4: Split Vertical"));
-  ASSERT_TRUE(UseLanguage(Language::Chinese));
+  // A phrase no catalogue has keeps its Chinese wording.
+  EXPECT_EQ(Shown(Phrase{"Level label", "第九十关"}), QStringLiteral("第九十关"));
+  EXPECT_FALSE(UseLanguage("xx_made_up"));
+  EXPECT_EQ(Shown(LevelText(4)), QStringLiteral("第4关：上下分离"));
+  ASSERT_TRUE(UseLanguage(""));
   EXPECT_EQ(Shown(LevelText(4)), QStringLiteral("第4关：上下分离"));
 }
 
@@ -98,33 +186,27 @@ void ExpectFits(const QPushButton& button) {
       {button.objectName().toStdString(), caption, button.font(), button.width() - 2 * frame});
 }
 
-// Every text the windows show, and every title, taken from the widgets themselves.
-void ExpectNoChinese(const QWidget& window) {
-  EXPECT_FALSE(HasChinese(window.windowTitle())) << window.objectName().toStdString();
-  for (const QLabel* label : window.findChildren<QLabel*>()) {
-    EXPECT_FALSE(HasChinese(label->text())) << label->objectName().toStdString();
-  }
-  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-    EXPECT_FALSE(HasChinese(button->text())) << button->objectName().toStdString();
-  }
-  for (const QAction* action : window.findChildren<QAction*>()) {
-    EXPECT_FALSE(HasChinese(action->text())) << action->objectName().toStdString();
-  }
-  for (const QPlainTextEdit* edit : window.findChildren<QPlainTextEdit*>()) {
-    EXPECT_FALSE(HasChinese(edit->toPlainText())) << edit->objectName().toStdString();
+// The access keys of the actions side by side in a menu bar or a menu: each differs.
+void ExpectUniqueAccessKeys(const QWidget& menu) {
+  std::set<QString> seen;
+  for (const QAction* action : menu.actions()) {
+    const QString key = QKeySequence::mnemonic(action->text()).toString().toLower();
+    if (key.isEmpty()) continue;
+    EXPECT_TRUE(seen.insert(key).second)
+        << "twice " << key.toStdString() << " in " << menu.objectName().toStdString();
   }
 }
 
-class EnglishWindows : public ::testing::Test {
+class Windows : public ::testing::TestWithParam<std::string> {
  protected:
-  void SetUp() override { ASSERT_TRUE(UseLanguage(Language::English)); }
-  void TearDown() override { UseLanguage(Language::Chinese); }
+  void SetUp() override { ASSERT_TRUE(UseLanguage(GetParam())); }
+  void TearDown() override { UseLanguage(""); }
 
   QTemporaryDir dir_;
   std::string scoreFile_ = dir_.filePath(QStringLiteral("score.ini")).toStdString();
 };
 
-TEST_F(EnglishWindows, MainWindowMenuAndLevelTextsFit) {
+TEST_P(Windows, MainWindowMenuAndLevelTextsFit) {
   MainWindow mainWindow(RecordsLocation{scoreFile_});
   mainWindow.show();
   QMenuBar* bar = mainWindow.menuBar();
@@ -134,6 +216,8 @@ TEST_F(EnglishWindows, MainWindowMenuAndLevelTextsFit) {
     EXPECT_FALSE(place.isEmpty());
     EXPECT_LE(place.right(), bar->width() - 1);
   }
+  ExpectUniqueAccessKeys(*bar);
+  for (const QMenu* menu : bar->findChildren<QMenu*>()) ExpectUniqueAccessKeys(*menu);
   auto* level = mainWindow.findChild<QLabel*>(QStringLiteral("LevelLabel"));
   ASSERT_NE(level, nullptr);
   for (int stage = 1; stage <= 9; ++stage) {
@@ -141,10 +225,9 @@ TEST_F(EnglishWindows, MainWindowMenuAndLevelTextsFit) {
     ExpectFits({"level label", level->text(), level->font(), level->width()});
     EXPECT_LE(QFontMetrics(level->font()).height(), level->height());
   }
-  ExpectNoChinese(mainWindow);
 }
 
-TEST_F(EnglishWindows, LeaderboardTextsFitItsFixedFrame) {
+TEST_P(Windows, LeaderboardTextsFitItsFixedFrame) {
   Records records(RecordsLocation{scoreFile_});
   QWidget owner;
   LeaderboardWindow leaderboard(
@@ -158,10 +241,9 @@ TEST_F(EnglishWindows, LeaderboardTextsFitItsFixedFrame) {
   }
   ExpectFits(*leaderboard.ResetButton);
   ExpectFits(*leaderboard.CloseButton);
-  ExpectNoChinese(leaderboard);
 }
 
-TEST_F(EnglishWindows, AboutWindowTextsFitWithoutWrappingOrScrolling) {
+TEST_P(Windows, AboutWindowTextsFitWithoutWrappingOrScrolling) {
   QWidget owner;
   AboutWindow about(&owner, QPixmap());
   about.show();
@@ -178,8 +260,9 @@ TEST_F(EnglishWindows, AboutWindowTextsFitWithoutWrappingOrScrolling) {
   }
   EXPECT_EQ(rules->verticalScrollBar()->maximum(), 0) << "the rules do not fit the box";
   EXPECT_EQ(rules->horizontalScrollBar()->maximum(), 0);
-  ExpectNoChinese(about);
 }
+
+INSTANTIATE_TEST_SUITE_P(Listed, Windows, ::testing::ValuesIn(ListedLanguages()), NameOf);
 
 }  // namespace
 }  // namespace quenlow

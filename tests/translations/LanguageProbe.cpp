@@ -3,19 +3,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Prints the language the game would speak in this process's environment, then the language of
-// its command line: "zh" or "en" each, e.g. "en zh".
+// its command line, each as its catalogue's code ("zh_CN" for the game's own), e.g. "fr en".
+// It finds the catalogues as the game does: those built in (a probe has no installation).
 
 #include <cstdio>
 
-#include "ui/qt/Language.h"
+#include "ui/qt/Translation.h"
 
 namespace {
-const char* Code(quenlow::Language language) {
-  return language == quenlow::Language::Chinese ? "zh" : "en";
+std::string Code(const quenlow::LanguageCode& language) {
+  return language.empty() ? std::string("zh_CN") : language;
 }
 }  // namespace
 
 int main() {
-  std::printf("%s %s\n", Code(quenlow::GameLanguage()), Code(quenlow::CommandLineLanguage()));
+  const std::string commandLine = Code(quenlow::UseCommandLineLanguage());
+  const std::string game = Code(quenlow::UseGameLanguage());
+  std::printf("%s %s\n", game.c_str(), commandLine.c_str());
   return 0;
 }

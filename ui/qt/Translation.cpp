@@ -4,9 +4,20 @@
 
 #include "ui/qt/Translation.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
+#include <map>
 #include <memory>
+#include <optional>
+
+#include "scores/ProgramPath.h"
+
+#ifndef QUENLOW_CATALOGUE_FOLDER
+#error "the build says where the installed catalogues lie, relative to the program's folder"
+#endif
 
 // Outside every namespace: the resource's registration function lives in the global one.
 static void RegisterCatalogues() {
@@ -16,46 +27,148 @@ static void RegisterCatalogues() {
 namespace quenlow {
 namespace {
 
-// The one catalogue in use; none while the game speaks Chinese.
-std::unique_ptr<QTranslator>& Catalogue() {
-  static std::unique_ptr<QTranslator> catalogue;
-  return catalogue;
+// The game's own language, as Qt's catalogues name it.
+constexpr const char* kOwnLanguageForQt = "zh_CN";
+
+QByteArray ReadWhole(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+QString InstalledFolder() {
+  const QString program = QString::fromStdString(ProgramFile());
+  const qsizetype slash = program.lastIndexOf(QLatin1Char('/'));
+  if (slash < 0) return {};
+  return program.left(slash + 1) + QStringLiteral(QUENLOW_CATALOGUE_FOLDER);
+}
+
+// The files read so far, each once: an empty array for one that is not there.
+class Shelf {
+ public:
+  const QByteArray& Game(const LanguageCode& language) {
+    const QString name = QStringLiteral("quenlow_%1.qm").arg(QString::fromStdString(language));
+    return Read(name, [&] {
+      QByteArray bytes = ReadWhole(InstalledFolder() + QLatin1Char('/') + name);
+      return bytes.isEmpty() ? ReadWhole(QStringLiteral(":/translations/") + name) : bytes;
+    });
+  }
+  const QByteArray& Toolkit(const QString& language) {
+    const QString name = QStringLiteral("qtbase_%1.qm").arg(language);
+    return Read(name, [&] {
+      return ReadWhole(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/') +
+                       name);
+    });
+  }
+
+ private:
+  template <typename ReadFile>
+  const QByteArray& Read(const QString& name, ReadFile readFile) {
+    auto found = files_.find(name);
+    if (found == files_.end()) found = files_.emplace(name, readFile()).first;
+    return found->second;
+  }
+  std::map<QString, QByteArray> files_;
+};
+
+Shelf& Files() {
+  static Shelf shelf;
+  return shelf;
+}
+
+const LanguageRules& Rules() {
+  static const LanguageRules rules = [] {
+    RegisterCatalogues();
+    return ReadLanguageRules(ReadWhole(QStringLiteral(":/translations/ALIASES")).toStdString());
+  }();
+  return rules;
+}
+
+bool HasGameCatalogue(const LanguageCode& language) {
+  RegisterCatalogues();
+  return !Files().Game(language).isEmpty();
+}
+
+// A catalogue in use: the translator reads from the bytes it was loaded from.
+std::unique_ptr<QTranslator> Load(const QByteArray& bytes) {
+  auto translator = std::make_unique<QTranslator>();
+  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+  if (bytes.isEmpty() || !translator->load(data, static_cast<int>(bytes.size()))) return nullptr;
+  return translator;
+}
+
+struct InUse {
+  std::unique_ptr<QTranslator> Chosen;    // none in the game's own language
+  std::unique_ptr<QTranslator> Fallback;  // for the phrases the chosen one lacks
+  std::unique_ptr<QTranslator> Toolkit;   // Qt's own texts
+};
+
+InUse& Catalogues() {
+  static InUse inUse;
+  return inUse;
+}
+
+// Qt's catalogue of the language, by its full code and then by the language alone.
+std::unique_ptr<QTranslator> ToolkitCatalogue(const LanguageCode& language) {
+  const QString full =
+      language.empty() ? QLatin1String(kOwnLanguageForQt) : QString::fromStdString(language);
+  for (const QString& name : {full, full.section(QLatin1Char('_'), 0, 0)}) {
+    if (auto translator = Load(Files().Toolkit(name))) return translator;
+  }
+  return nullptr;
+}
+
+void SetToolkitCatalogue(const LanguageCode& language) {
+  std::unique_ptr<QTranslator>& toolkit = Catalogues().Toolkit;
+  if (QCoreApplication::instance() == nullptr) return;
+  if (toolkit != nullptr) QCoreApplication::removeTranslator(toolkit.get());
+  toolkit = ToolkitCatalogue(language);
+  if (toolkit != nullptr) QCoreApplication::installTranslator(toolkit.get());
 }
 
 }  // namespace
 
-QString CatalogueFile(Language language) {
-  switch (language) {
-    case Language::Chinese:
-      return QString();
-    case Language::English:
-      return QStringLiteral(":/translations/quenlow_en.qm");
+bool UseLanguage(const LanguageCode& language) {
+  RegisterCatalogues();
+  InUse& inUse = Catalogues();
+  inUse.Chosen.reset();
+  inUse.Fallback.reset();
+  bool found = true;
+  if (!language.empty()) {
+    inUse.Chosen = Load(Files().Game(language));
+    found = inUse.Chosen != nullptr;
+    if (found && language != Rules().Fallback)
+      inUse.Fallback = Load(Files().Game(Rules().Fallback));
   }
-  return QString();
+  SetToolkitCatalogue(found ? language : LanguageCode());
+  return found;
 }
 
-bool UseLanguage(Language language) {
-  RegisterCatalogues();
-  std::unique_ptr<QTranslator>& catalogue = Catalogue();
-  if (catalogue != nullptr && QCoreApplication::instance() != nullptr) {
-    QCoreApplication::removeTranslator(catalogue.get());
-  }
-  catalogue.reset();
-  const QString file = CatalogueFile(language);
-  if (file.isEmpty()) return true;
-  auto loaded = std::make_unique<QTranslator>();
-  if (!loaded->load(file)) return false;
-  catalogue = std::move(loaded);
-  if (QCoreApplication::instance() != nullptr) QCoreApplication::installTranslator(catalogue.get());
-  return true;
+LanguageCode UseGameLanguage() {
+  const LanguageCode language =
+      ChooseLanguage(LocaleSettingsOfThisProcess(), Rules(), HasGameCatalogue);
+  UseLanguage(language);
+  return language;
+}
+
+LanguageCode UseCommandLineLanguage() {
+  const LanguageCode language =
+      ChooseCommandLineLanguage(LocaleSettingsOfThisProcess(), Rules(), HasGameCatalogue);
+  UseLanguage(language);
+  return language;
 }
 
 std::string Translated(const Phrase& phrase) {
   const std::string source(phrase.Source);
-  if (Catalogue() == nullptr || source.empty()) return source;
+  if (source.empty()) return source;
   const std::string context(phrase.Context);
-  const QString found = Catalogue()->translate(context.c_str(), source.c_str());
-  return found.isEmpty() ? source : found.toStdString();
+  const InUse& inUse = Catalogues();
+  for (const QTranslator* catalogue : {inUse.Chosen.get(), inUse.Fallback.get()}) {
+    if (catalogue == nullptr) continue;
+    const QString found = catalogue->translate(context.c_str(), source.c_str());
+    if (!found.isEmpty()) return found.toStdString();
+  }
+  return source;
 }
 
 QString Shown(const Text& text) {

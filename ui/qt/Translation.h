@@ -3,23 +3,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Where the catalogue's texts reach the widgets: the catalogue of the player's language,
-// loaded once and handed to Qt, and the lookups every window makes through it. With no
-// catalogue (Chinese, the game's own language) every text shows its Chinese wording.
+// Where the catalogues' texts reach the widgets. The catalogues are looked for in the
+// installation's own folder (share/quenlow/translations, found from the program's place, so a
+// catalogue dropped there is read without rebuilding), then among those built into the program.
+// Each file is read at most once. The catalogue of the player's language is used with the
+// fallback language's behind it, so a phrase a catalogue lacks shows in the fallback language
+// rather than in Chinese; Qt's own catalogue of the same language speaks for the toolkit's
+// texts (a line edit's context menu). In the game's own language every text shows its Chinese
+// wording.
 
 #include <QString>
 #include <string>
+#include <vector>
 
+#include "ui/LanguageChoice.h"
 #include "ui/Texts.h"
-#include "ui/qt/Language.h"
 
 namespace quenlow {
 
-// Loads the catalogue of `language` (none for Chinese) for every later lookup, and hands it to
-// the application when there is one. False when the catalogue cannot be read.
-bool UseLanguage(Language language);
-// The compiled catalogue of a language, inside the program ("" for Chinese).
-QString CatalogueFile(Language language);
+// Choose the language from the environment, use it, and say which it is.
+LanguageCode UseGameLanguage();
+LanguageCode UseCommandLineLanguage();
+
+// Uses a language ("" for the game's own) for every later lookup; false when it has no
+// catalogue, and the game's own language is used instead.
+bool UseLanguage(const LanguageCode& language);
 
 // The text as the player reads it.
 QString Shown(const Text& text);

@@ -37,7 +37,7 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext&, const QString&
 
 int main(int argc, char** argv) {
   // The command line speaks the terminal's language; the windows the desktop's.
-  quenlow::UseLanguage(quenlow::CommandLineLanguage());
+  quenlow::UseCommandLineLanguage();
   const quenlow::CommandLineAnswer answer =
       quenlow::ReadCommandLine(argc, argv, quenlow::Translated);
   if (answer.Done) {
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     qt_message_output(message.Type, QMessageLogContext(), message.Text);
   }
   heldMessages.clear();
-  quenlow::UseLanguage(quenlow::GameLanguage());
+  quenlow::UseGameLanguage();
   // The plain message boxes carry the application's title, and the game's is empty.
   QApplication::setApplicationDisplayName(QString());
   // The main window loads the records and makes the hidden leaderboard.
