@@ -53,7 +53,13 @@ entry=$root/usr/share/applications/$id.desktop
 for line in "Name=Quenlow" "Exec=quenlow" "Icon=$id" "Categories=Game;LogicGame;" "Terminal=false"; do
   grep -qxF "$line" "$entry" || fail "the entry lacks $line"
 done
-grep -q '^Comment\[zh_CN\]=' "$entry" || fail "the entry has no Chinese comment"
+# The menu entry speaks every language the game does: English is its untranslated wording.
+for language in zh_CN "${languages[@]}"; do
+  [[ $language == en ]] && continue
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$entry" || fail "the entry has no $key in $language"
+  done
+done
 
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
@@ -69,6 +75,17 @@ for line in "<project_license>GPL-3.0-or-later</project_license>" "<developer_na
 done
 grep -A1 "<release version=\"${version#quenlow }\"" "$metainfo" | grep -q '<description>' ||
   fail "the AppStream data have no notes for $version"
+# A software centre shows the name, the summary, the description and the first screenshot's
+# caption in each language the game speaks, and lists those languages.
+for language in zh_CN "${languages[@]}"; do
+  [[ $language == en ]] && continue
+  for tag in summary p caption; do
+    grep -q "<$tag xml:lang=\"$language\">" "$metainfo" || fail "the AppStream data have no $tag in $language"
+  done
+done
+diff <(printf '%s\n' zh_CN "${languages[@]}" | sort) \
+  <(sed -n 's|^ *<lang>\(.*\)</lang>$|\1|p' "$metainfo" | sort) >"$work/languages.diff" ||
+  fail "the AppStream data list other languages than the game speaks: $(cat "$work/languages.diff")"
 
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/quenlow.6.gz" 2>&1 >"$work/man.txt")
 [[ -z $warnings ]] || fail "the manual page has mistakes: $warnings"
