@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -260,6 +261,25 @@ TEST_P(Windows, AboutWindowTextsFitWithoutWrappingOrScrolling) {
   }
   EXPECT_EQ(rules->verticalScrollBar()->maximum(), 0) << "the rules do not fit the box";
   EXPECT_EQ(rules->horizontalScrollBar()->maximum(), 0);
+}
+
+// The first command of a line edit's context menu, as the toolkit words it.
+QString ToolkitUndo() {
+  QLineEdit edit;
+  const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  return menu->actions().value(0) != nullptr ? menu->actions().value(0)->text() : QString();
+}
+
+// The toolkit's own texts (the name box's context menu) come from Qt's catalogue of the same
+// language, and in Chinese in the game's own.
+TEST_P(Windows, TheToolkitsOwnTextsSpeakTheSameLanguage) {
+  const QString english = QStringLiteral("&Undo");
+  EXPECT_TRUE(ToolkitUndo().startsWith(english) == (GetParam() == "en"))
+      << ToolkitUndo().toStdString();
+  ASSERT_TRUE(UseLanguage(""));
+  EXPECT_TRUE(ToolkitUndo().startsWith(QStringLiteral("撤消")) ||
+              ToolkitUndo().startsWith(QStringLiteral("撤销")))
+      << ToolkitUndo().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Listed, Windows, ::testing::ValuesIn(ListedLanguages()), NameOf);
