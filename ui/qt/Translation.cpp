@@ -4,7 +4,7 @@
 
 #include "ui/qt/Translation.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -30,12 +30,6 @@ namespace {
 // The game's own language, as Qt's catalogues name it.
 constexpr const char* kOwnLanguageForQt = "zh_CN";
 
-QByteArray ReadWhole(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
 QString InstalledFolder() {
   const QString program = QString::fromStdString(ProgramFile());
   const qsizetype slash = program.lastIndexOf(QLatin1Char('/'));
@@ -43,32 +37,48 @@ QString InstalledFolder() {
   return program.left(slash + 1) + QStringLiteral(QUENLOW_CATALOGUE_FOLDER);
 }
 
-// The files read so far, each once: an empty array for one that is not there.
+// A catalogue file, mapped rather than read: only the pages a lookup touches are loaded. Empty
+// when the file is not there.
+struct MappedFile {
+  std::unique_ptr<QFile> File;
+  QByteArrayView Bytes;
+};
+
+MappedFile Map(const QString& path) {
+  auto file = std::make_unique<QFile>(path);
+  if (!file->open(QIODevice::ReadOnly) || file->size() <= 0) return {};
+  const uchar* bytes = file->map(0, file->size());
+  if (bytes == nullptr) return {};
+  const qsizetype size = static_cast<qsizetype>(file->size());
+  return {std::move(file), QByteArrayView(bytes, size)};
+}
+
+// The files opened so far, each once, and kept mapped while the game runs.
 class Shelf {
  public:
-  const QByteArray& Game(const LanguageCode& language) {
+  QByteArrayView Game(const LanguageCode& language) {
     const QString name = QStringLiteral("quenlow_%1.qm").arg(QString::fromStdString(language));
-    return Read(name, [&] {
-      QByteArray bytes = ReadWhole(InstalledFolder() + QLatin1Char('/') + name);
-      return bytes.isEmpty() ? ReadWhole(QStringLiteral(":/translations/") + name) : bytes;
+    return Find(name, [&] {
+      MappedFile installed = Map(InstalledFolder() + QLatin1Char('/') + name);
+      return installed.File != nullptr ? std::move(installed)
+                                       : Map(QStringLiteral(":/translations/") + name);
     });
   }
-  const QByteArray& Toolkit(const QString& language) {
+  QByteArrayView Toolkit(const QString& language) {
     const QString name = QStringLiteral("qtbase_%1.qm").arg(language);
-    return Read(name, [&] {
-      return ReadWhole(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/') +
-                       name);
+    return Find(name, [&] {
+      return Map(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/') + name);
     });
   }
 
  private:
-  template <typename ReadFile>
-  const QByteArray& Read(const QString& name, ReadFile readFile) {
+  template <typename OpenFile>
+  QByteArrayView Find(const QString& name, OpenFile openFile) {
     auto found = files_.find(name);
-    if (found == files_.end()) found = files_.emplace(name, readFile()).first;
-    return found->second;
+    if (found == files_.end()) found = files_.emplace(name, openFile()).first;
+    return found->second.Bytes;
   }
-  std::map<QString, QByteArray> files_;
+  std::map<QString, MappedFile> files_;
 };
 
 Shelf& Files() {
@@ -79,7 +89,9 @@ Shelf& Files() {
 const LanguageRules& Rules() {
   static const LanguageRules rules = [] {
     RegisterCatalogues();
-    return ReadLanguageRules(ReadWhole(QStringLiteral(":/translations/ALIASES")).toStdString());
+    QFile aliases(QStringLiteral(":/translations/ALIASES"));
+    if (!aliases.open(QIODevice::ReadOnly)) return LanguageRules();
+    return ReadLanguageRules(aliases.readAll().toStdString());
   }();
   return rules;
 }
@@ -89,10 +101,10 @@ bool HasGameCatalogue(const LanguageCode& language) {
   return !Files().Game(language).isEmpty();
 }
 
-// A catalogue in use: the translator reads from the bytes it was loaded from.
-std::unique_ptr<QTranslator> Load(const QByteArray& bytes) {
+// A catalogue in use: the translator reads from the mapped file it was loaded from.
+std::unique_ptr<QTranslator> Load(QByteArrayView bytes) {
   auto translator = std::make_unique<QTranslator>();
-  const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+  const auto* data = reinterpret_cast<const uchar*>(bytes.data());
   if (bytes.isEmpty() || !translator->load(data, static_cast<int>(bytes.size()))) return nullptr;
   return translator;
 }
@@ -112,10 +124,9 @@ InUse& Catalogues() {
 std::unique_ptr<QTranslator> ToolkitCatalogue(const LanguageCode& language) {
   const QString full =
       language.empty() ? QLatin1String(kOwnLanguageForQt) : QString::fromStdString(language);
-  for (const QString& name : {full, full.section(QLatin1Char('_'), 0, 0)}) {
-    if (auto translator = Load(Files().Toolkit(name))) return translator;
-  }
-  return nullptr;
+  if (auto translator = Load(Files().Toolkit(full))) return translator;
+  const QString alone = full.section(QLatin1Char('_'), 0, 0);
+  return alone != full ? Load(Files().Toolkit(alone)) : nullptr;
 }
 
 void SetToolkitCatalogue(const LanguageCode& language) {
