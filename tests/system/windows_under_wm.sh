@@ -24,23 +24,8 @@ need_programs "$program"
 prepare_session xprop xwininfo openbox import convert
 start_x
 suppress_toolkit_leaks
-HOME=$work start_helper openbox --sm-disable >"$work/openbox.log" 2>&1
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-  skip_test "openbox did not start: $(tail -1 "$work/openbox.log")"
+start_openbox
 
-# Outer rectangle of a client window: left top width height, frame included.
-outer() {
-  local x y w h l r t b
-  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "x=" $4 }
-    /Absolute upper-left Y/ { print "y=" $4 } /Width:/ { print "w=" $2 } /Height:/ { print "h=" $2 }')"
-  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  [[ -n ${b:-} ]] || fail "window $1 has no frame extents"
-  echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
-}
 centre() {  # twice the centre of an outer rectangle, so that halves stay exact
   read -r x y w h <<<"$1"
   echo $((2 * x + w)) $((2 * y + h))
@@ -52,17 +37,7 @@ near() {  # what, doubled centre a, doubled centre b: within 1 pixel
     fail "$1: centres differ: $(( ax / 2 )),$(( ay / 2 )) against $(( bx / 2 )),$(( by / 2 ))"
 }
 # The one client window besides the main window and the leaderboard that appears.
-new_box() {
-  local id _
-  for _ in $(seq 50); do
-    for id in $(xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,//g'); do
-      [[ $((id)) == $((main)) || $((id)) == $((${board:-0})) ]] && continue
-      xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
+new_box() { new_client "$main" "${board:-0}"; }
 blank_titles() {  # what, window
   local props
   props=$(xprop -id "$2" WM_NAME _NET_WM_NAME)

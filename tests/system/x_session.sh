@@ -39,6 +39,12 @@
 #   expect_error_box PICTURE_TOOL TEXT
 #                    the box after the record is the game's error box showing TEXT; closes it
 #   shoot_screen FILE, same_picture A B
+# Under a window manager:
+#   start_openbox    starts openbox on the display (leaves with 77 if it cannot)
+#   outer ID         the outer rectangle of a client window, frame included: left top width
+#                    height
+#   new_client ID... waits for a viewable client window of the window manager that is none of
+#                    the ids, prints its id
 
 skip=77
 x_session_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -315,4 +321,36 @@ same_picture() {
   local differ
   differ=$(compare -metric AE "$1" "$2" null: 2>&1)
   [[ $differ == 0 ]] || { echo "$differ pixels differ"; return 1; }
+}
+
+start_openbox() {
+  HOME=$work start_helper openbox --sm-disable >"$work/openbox.log" 2>&1
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  skip_test "openbox did not start: $(tail -1 "$work/openbox.log")"
+}
+
+outer() {
+  local x y w h l r t b
+  eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print "x=" $4 }
+    /Absolute upper-left Y/ { print "y=" $4 } /Width:/ { print "w=" $2 } /Height:/ { print "h=" $2 }')"
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  [[ -n ${b:-} ]] || fail "window $1 has no frame extents"
+  echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
+}
+
+# The client list names windows in hexadecimal, xdotool in decimal: $((...)) makes them alike.
+new_client() {
+  local known=" " id _
+  for id; do known+="$((id)) "; done
+  for _ in $(seq 50); do
+    for id in $(xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,//g'); do
+      [[ $known == *" $((id)) "* ]] && continue
+      xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
 }
