@@ -224,6 +224,54 @@ Siehe quenlow(6).
     </message>
 </context>
 <context>
+    <name>Menu entry</name>
+    <message>
+        <source>Quenlow 连连看</source>
+        <extracomment>The software centre&apos;s name of the game. Keep &quot;Quenlow&quot;; a word for this kind of puzzle may follow it, as in Chinese.</extracomment>
+        <translation>Quenlow</translation>
+    </message>
+    <message>
+        <source>连连看</source>
+        <extracomment>The desktop&apos;s menu: the kind of game, shown with the name &quot;Quenlow&quot;.</extracomment>
+        <translation>Puzzlespiel mit Steinpaaren</translation>
+    </message>
+    <message>
+        <source>用不超过三段直线的路径连接两个相同的字母方块</source>
+        <extracomment>The desktop&apos;s menu: the tooltip of the game&apos;s entry, one line.</extracomment>
+        <translation>Verbinde zwei gleiche Buchstabensteine durch einen Weg aus höchstens drei Geraden</translation>
+    </message>
+    <message>
+        <source>连连看;拼图;字母;配对;</source>
+        <extracomment>The desktop&apos;s search: words that find the game, each followed by &quot;;&quot; (no spaces after it).</extracomment>
+        <translation>Puzzle;Steine;Buchstaben;Paare;verbinden;Denkspiel;</translation>
+    </message>
+    <message>
+        <source>在时间用完之前连接相同的字母方块</source>
+        <extracomment>The software centre: one line under the name.</extracomment>
+        <translation>Verbinde gleiche Buchstabensteine, bevor die Zeit abläuft</translation>
+    </message>
+    <message>
+        <source>Quenlow 是一个字母方块游戏：两个相同的字母之间若有一条不超过三段直线、只经过空格的路径，它们就会消失。时间条不断减少，九个关卡让剩下的方块在每次消除后向不同的方向移动。</source>
+        <extracomment>The software centre: the first paragraph of the description.</extracomment>
+        <translation>Quenlow ist ein Puzzle mit Buchstabensteinen. Zwei gleiche Buchstaben verschwinden, wenn ein Weg aus höchstens drei geraden Strecken über leere Felder sie verbindet. Ein Zeitbalken läuft ab, und neun Level lassen die übrigen Steine nach jedem Paar in verschiedene Richtungen rutschen.</translation>
+    </message>
+    <message>
+        <source>游戏有三种难度，提供提示、洗牌和暂停，并为每位玩家保存各难度的最高分。</source>
+        <extracomment>The software centre: the second paragraph of the description.</extracomment>
+        <translation>Es gibt drei Schwierigkeitsgrade, Tipps, Mischen und eine Pause, und die Bestleistung jedes Schwierigkeitsgrads wird für jeden Spieler gespeichert.</translation>
+    </message>
+    <message>
+        <source>一局进行中的简单游戏</source>
+        <extracomment>The software centre: the caption of the first screenshot.</extracomment>
+        <translation>Ein laufendes Spiel auf „Leicht“</translation>
+    </message>
+    <message>
+        <source>英文桌面上的游戏</source>
+        <extracomment>The software centre: the caption of the screenshot of the game in English.</extracomment>
+        <translation>Das Spiel auf einem englischsprachigen Desktop</translation>
+    </message>
+</context>
+<context>
     <name>New record</name>
     <message>
         <source>破纪录</source>

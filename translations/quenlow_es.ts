@@ -222,6 +222,54 @@ debajo y Esc anula la elección. Véase quenlow(6).
     </message>
 </context>
 <context>
+    <name>Menu entry</name>
+    <message>
+        <source>Quenlow 连连看</source>
+        <extracomment>The software centre&apos;s name of the game. Keep &quot;Quenlow&quot;; a word for this kind of puzzle may follow it, as in Chinese.</extracomment>
+        <translation>Quenlow</translation>
+    </message>
+    <message>
+        <source>连连看</source>
+        <extracomment>The desktop&apos;s menu: the kind of game, shown with the name &quot;Quenlow&quot;.</extracomment>
+        <translation>Puzle de parejas de fichas</translation>
+    </message>
+    <message>
+        <source>用不超过三段直线的路径连接两个相同的字母方块</source>
+        <extracomment>The desktop&apos;s menu: the tooltip of the game&apos;s entry, one line.</extracomment>
+        <translation>Une dos fichas con letras iguales con un camino de tres tramos rectos como máximo</translation>
+    </message>
+    <message>
+        <source>连连看;拼图;字母;配对;</source>
+        <extracomment>The desktop&apos;s search: words that find the game, each followed by &quot;;&quot; (no spaces after it).</extracomment>
+        <translation>puzle;fichas;letras;parejas;unir;conectar;</translation>
+    </message>
+    <message>
+        <source>在时间用完之前连接相同的字母方块</source>
+        <extracomment>The software centre: one line under the name.</extracomment>
+        <translation>Une las fichas con letras iguales antes de que se acabe el tiempo</translation>
+    </message>
+    <message>
+        <source>Quenlow 是一个字母方块游戏：两个相同的字母之间若有一条不超过三段直线、只经过空格的路径，它们就会消失。时间条不断减少，九个关卡让剩下的方块在每次消除后向不同的方向移动。</source>
+        <extracomment>The software centre: the first paragraph of the description.</extracomment>
+        <translation>Quenlow es un puzle de fichas con letras. Dos letras iguales desaparecen cuando las une un camino de tres tramos rectos como máximo por casillas vacías. Una barra de tiempo se va agotando, y en nueve niveles las fichas restantes se deslizan en distintas direcciones tras cada pareja.</translation>
+    </message>
+    <message>
+        <source>游戏有三种难度，提供提示、洗牌和暂停，并为每位玩家保存各难度的最高分。</source>
+        <extracomment>The software centre: the second paragraph of the description.</extracomment>
+        <translation>Hay tres niveles de dificultad, con pistas, barajado y pausa, y se guarda la mejor puntuación de cada dificultad para cada jugador.</translation>
+    </message>
+    <message>
+        <source>一局进行中的简单游戏</source>
+        <extracomment>The software centre: the caption of the first screenshot.</extracomment>
+        <translation>Una partida fácil en curso</translation>
+    </message>
+    <message>
+        <source>英文桌面上的游戏</source>
+        <extracomment>The software centre: the caption of the screenshot of the game in English.</extracomment>
+        <translation>El juego en un escritorio en inglés</translation>
+    </message>
+</context>
+<context>
     <name>New record</name>
     <message>
         <source>破纪录</source>

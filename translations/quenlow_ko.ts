@@ -221,6 +221,54 @@ Space나 Enter로 커서 아래 타일 선택, Esc로 선택 취소. 자세한 �
     </message>
 </context>
 <context>
+    <name>Menu entry</name>
+    <message>
+        <source>Quenlow 连连看</source>
+        <extracomment>The software centre&apos;s name of the game. Keep &quot;Quenlow&quot;; a word for this kind of puzzle may follow it, as in Chinese.</extracomment>
+        <translation>Quenlow 사천성</translation>
+    </message>
+    <message>
+        <source>连连看</source>
+        <extracomment>The desktop&apos;s menu: the kind of game, shown with the name &quot;Quenlow&quot;.</extracomment>
+        <translation>사천성 퍼즐</translation>
+    </message>
+    <message>
+        <source>用不超过三段直线的路径连接两个相同的字母方块</source>
+        <extracomment>The desktop&apos;s menu: the tooltip of the game&apos;s entry, one line.</extracomment>
+        <translation>같은 글자 타일 두 개를 직선 세 개 이하로 이으세요</translation>
+    </message>
+    <message>
+        <source>连连看;拼图;字母;配对;</source>
+        <extracomment>The desktop&apos;s search: words that find the game, each followed by &quot;;&quot; (no spaces after it).</extracomment>
+        <translation>사천성;퍼즐;타일;글자;짝맞추기;연결;</translation>
+    </message>
+    <message>
+        <source>在时间用完之前连接相同的字母方块</source>
+        <extracomment>The software centre: one line under the name.</extracomment>
+        <translation>시간이 다 되기 전에 같은 글자 타일을 이으세요</translation>
+    </message>
+    <message>
+        <source>Quenlow 是一个字母方块游戏：两个相同的字母之间若有一条不超过三段直线、只经过空格的路径，它们就会消失。时间条不断减少，九个关卡让剩下的方块在每次消除后向不同的方向移动。</source>
+        <extracomment>The software centre: the first paragraph of the description.</extracomment>
+        <translation>Quenlow는 글자 타일 퍼즐 게임입니다. 빈칸만 지나는 직선 세 개 이하로 같은 글자 타일 두 개를 이으면 두 타일이 사라집니다. 시간 막대는 계속 줄어들며, 아홉 개의 스테이지에서는 한 쌍을 없앨 때마다 남은 타일이 스테이지마다 다른 방향으로 밀려납니다.</translation>
+    </message>
+    <message>
+        <source>游戏有三种难度，提供提示、洗牌和暂停，并为每位玩家保存各难度的最高分。</source>
+        <extracomment>The software centre: the second paragraph of the description.</extracomment>
+        <translation>세 가지 난이도와 힌트, 섞기, 일시 정지 기능이 있으며, 난이도별 최고 점수는 플레이어 이름과 함께 기록됩니다.</translation>
+    </message>
+    <message>
+        <source>一局进行中的简单游戏</source>
+        <extracomment>The software centre: the caption of the first screenshot.</extracomment>
+        <translation>쉬움 난이도로 진행 중인 게임</translation>
+    </message>
+    <message>
+        <source>英文桌面上的游戏</source>
+        <extracomment>The software centre: the caption of the screenshot of the game in English.</extracomment>
+        <translation>영어 데스크톱에서 실행한 게임</translation>
+    </message>
+</context>
+<context>
     <name>New record</name>
     <message>
         <source>破纪录</source>

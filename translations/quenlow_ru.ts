@@ -222,6 +222,54 @@ Enter выбирают фишку под ним, Esc снимает выбор. 
     </message>
 </context>
 <context>
+    <name>Menu entry</name>
+    <message>
+        <source>Quenlow 连连看</source>
+        <extracomment>The software centre&apos;s name of the game. Keep &quot;Quenlow&quot;; a word for this kind of puzzle may follow it, as in Chinese.</extracomment>
+        <translation>Quenlow</translation>
+    </message>
+    <message>
+        <source>连连看</source>
+        <extracomment>The desktop&apos;s menu: the kind of game, shown with the name &quot;Quenlow&quot;.</extracomment>
+        <translation>Головоломка с парами фишек</translation>
+    </message>
+    <message>
+        <source>用不超过三段直线的路径连接两个相同的字母方块</source>
+        <extracomment>The desktop&apos;s menu: the tooltip of the game&apos;s entry, one line.</extracomment>
+        <translation>Соединяйте две одинаковые фишки с буквами линией не более чем из трёх отрезков</translation>
+    </message>
+    <message>
+        <source>连连看;拼图;字母;配对;</source>
+        <extracomment>The desktop&apos;s search: words that find the game, each followed by &quot;;&quot; (no spaces after it).</extracomment>
+        <translation>головоломка;фишки;буквы;пары;соединить;</translation>
+    </message>
+    <message>
+        <source>在时间用完之前连接相同的字母方块</source>
+        <extracomment>The software centre: one line under the name.</extracomment>
+        <translation>Соединяйте одинаковые фишки с буквами, пока не вышло время</translation>
+    </message>
+    <message>
+        <source>Quenlow 是一个字母方块游戏：两个相同的字母之间若有一条不超过三段直线、只经过空格的路径，它们就会消失。时间条不断减少，九个关卡让剩下的方块在每次消除后向不同的方向移动。</source>
+        <extracomment>The software centre: the first paragraph of the description.</extracomment>
+        <translation>Quenlow — головоломка из фишек с буквами. Две одинаковые буквы исчезают, когда их соединяет путь не более чем из трёх прямых отрезков через пустые клетки. Шкала времени постепенно убывает, а на девяти этапах оставшиеся фишки после каждой пары сдвигаются в разные стороны.</translation>
+    </message>
+    <message>
+        <source>游戏有三种难度，提供提示、洗牌和暂停，并为每位玩家保存各难度的最高分。</source>
+        <extracomment>The software centre: the second paragraph of the description.</extracomment>
+        <translation>Три режима сложности, подсказки, перемешивание и пауза; лучший результат в каждом режиме сохраняется для каждого игрока.</translation>
+    </message>
+    <message>
+        <source>一局进行中的简单游戏</source>
+        <extracomment>The software centre: the caption of the first screenshot.</extracomment>
+        <translation>Идёт игра в лёгком режиме</translation>
+    </message>
+    <message>
+        <source>英文桌面上的游戏</source>
+        <extracomment>The software centre: the caption of the screenshot of the game in English.</extracomment>
+        <translation>Игра на рабочем столе с английским интерфейсом</translation>
+    </message>
+</context>
+<context>
     <name>New record</name>
     <message>
         <source>破纪录</source>

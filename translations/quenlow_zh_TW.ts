@@ -221,6 +221,54 @@ F8 洗牌；F9 暫停與繼續。在棋盤上，方向鍵顯示並移動游標�
     </message>
 </context>
 <context>
+    <name>Menu entry</name>
+    <message>
+        <source>Quenlow 连连看</source>
+        <extracomment>The software centre&apos;s name of the game. Keep &quot;Quenlow&quot;; a word for this kind of puzzle may follow it, as in Chinese.</extracomment>
+        <translation>Quenlow 連連看</translation>
+    </message>
+    <message>
+        <source>连连看</source>
+        <extracomment>The desktop&apos;s menu: the kind of game, shown with the name &quot;Quenlow&quot;.</extracomment>
+        <translation>連連看</translation>
+    </message>
+    <message>
+        <source>用不超过三段直线的路径连接两个相同的字母方块</source>
+        <extracomment>The desktop&apos;s menu: the tooltip of the game&apos;s entry, one line.</extracomment>
+        <translation>用不超過三段的直線連接兩個相同的字母方塊</translation>
+    </message>
+    <message>
+        <source>连连看;拼图;字母;配对;</source>
+        <extracomment>The desktop&apos;s search: words that find the game, each followed by &quot;;&quot; (no spaces after it).</extracomment>
+        <translation>連連看;益智;方塊;字母;配對;消除;</translation>
+    </message>
+    <message>
+        <source>在时间用完之前连接相同的字母方块</source>
+        <extracomment>The software centre: one line under the name.</extracomment>
+        <translation>在時間用完前連接相同的字母方塊</translation>
+    </message>
+    <message>
+        <source>Quenlow 是一个字母方块游戏：两个相同的字母之间若有一条不超过三段直线、只经过空格的路径，它们就会消失。时间条不断减少，九个关卡让剩下的方块在每次消除后向不同的方向移动。</source>
+        <extracomment>The software centre: the first paragraph of the description.</extracomment>
+        <translation>Quenlow 是一款字母方塊益智遊戲。只要用不超過三段、只經過空格的直線連接兩個相同的字母，它們就會消失。時間條會不斷減少，而九個關卡會在每消除一對後，讓剩下的方塊朝不同方向滑動。</translation>
+    </message>
+    <message>
+        <source>游戏有三种难度，提供提示、洗牌和暂停，并为每位玩家保存各难度的最高分。</source>
+        <extracomment>The software centre: the second paragraph of the description.</extracomment>
+        <translation>遊戲有三種難度，提供提示、洗牌與暫停功能，每種難度的最高分都會連同玩家名字保存下來。</translation>
+    </message>
+    <message>
+        <source>一局进行中的简单游戏</source>
+        <extracomment>The software centre: the caption of the first screenshot.</extracomment>
+        <translation>進行中的簡單級遊戲</translation>
+    </message>
+    <message>
+        <source>英文桌面上的游戏</source>
+        <extracomment>The software centre: the caption of the screenshot of the game in English.</extracomment>
+        <translation>在英文桌面上執行的遊戲</translation>
+    </message>
+</context>
+<context>
     <name>New record</name>
     <message>
         <source>破纪录</source>
