@@ -8,10 +8,11 @@
 # AppStream data that the desktop's own validators take without a warning, a readable manual
 # page, and the icons at the sizes their folders promise.
 #
-#   install_tree.sh <build folder> <language>...
+#   install_tree.sh <build folder> <the translations' ALIASES file> <language>...
 set -uo pipefail
 build=$1
-shift
+fallback=$(awk '$1 == "*" { print $2 }' "$2")
+shift 2
 languages=("$@")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in desktop-file-validate appstreamcli identify man; do
@@ -53,13 +54,20 @@ entry=$root/usr/share/applications/$id.desktop
 for line in "Name=Quenlow" "Exec=quenlow" "Icon=$id" "Categories=Game;LogicGame;" "Terminal=false"; do
   grep -qxF "$line" "$entry" || fail "the entry lacks $line"
 done
-# The menu entry speaks every language the game does: English is its untranslated wording.
-for language in zh_CN "${languages[@]}"; do
-  [[ $language == en ]] && continue
-  for key in GenericName Comment Keywords; do
-    grep -q "^$key\[$language\]=" "$entry" || fail "the entry has no $key in $language"
+# The menu entry speaks every language the game does.
+# Each language but the fallback, whose wording is the untranslated one, has every pattern
+# ("LANG" stands for the language) in the file.
+expect_every_language() {  # <file> <pattern>...
+  local file=$1 language pattern
+  shift
+  for language in zh_CN "${languages[@]}"; do
+    [[ $language == "$fallback" ]] && continue
+    for pattern in "$@"; do
+      grep -q "${pattern//LANG/$language}" "$file" || fail "$file has no ${pattern//LANG/$language}"
+    done
   done
-done
+}
+expect_every_language "$entry" '^GenericName\[LANG\]=' '^Comment\[LANG\]=' '^Keywords\[LANG\]='
 
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
@@ -77,12 +85,8 @@ grep -A1 "<release version=\"${version#quenlow }\"" "$metainfo" | grep -q '<desc
   fail "the AppStream data have no notes for $version"
 # A software centre shows the name, the summary, the description and the first screenshot's
 # caption in each language the game speaks, and lists those languages.
-for language in zh_CN "${languages[@]}"; do
-  [[ $language == en ]] && continue
-  for tag in summary p caption; do
-    grep -q "<$tag xml:lang=\"$language\">" "$metainfo" || fail "the AppStream data have no $tag in $language"
-  done
-done
+expect_every_language "$metainfo" '<summary xml:lang="LANG">' '<p xml:lang="LANG">' \
+  '<caption xml:lang="LANG">'
 diff <(printf '%s\n' zh_CN "${languages[@]}" | sort) \
   <(sed -n 's|^ *<lang>\(.*\)</lang>$|\1|p' "$metainfo" | sort) >"$work/languages.diff" ||
   fail "the AppStream data list other languages than the game speaks: $(cat "$work/languages.diff")"
