@@ -79,15 +79,16 @@ F8 洗牌；F9 暂停与继续。在棋盘上，方向键显示并移动光标�
 </source>
         <extracomment>What &quot;quenlow --help&quot; prints in a terminal. Keep the options and the layout; at most 80 columns a line, a Chinese, Japanese or Korean character taking two.</extracomment>
         <translation>Usage: quenlow [--help] [--version]
-Quenlow, a puzzle of letter tiles: join two equal letters by a path of at most three
-straight segments through empty cells, and they vanish.
+Quenlow, a puzzle of letter tiles: join two equal letters by a path of at most
+three straight segments through empty cells, and they vanish.
 
   -h, --help     show this help and exit
   -v, --version  show the version and exit
 
-Keys: F2, F3, F4 start an easy, normal or hard game; F6 removes one pair; F7 shows a hint;
-F8 shuffles; F9 pauses and resumes. On the board, the arrow keys show and move a cursor,
-Space or Return picks the tile under it, Escape drops a pick. See quenlow(6).
+Keys: F2, F3, F4 start an easy, normal or hard game; F6 removes one pair;
+F7 shows a hint; F8 shuffles; F9 pauses and resumes. On the board, the arrow
+keys show and move a cursor, Space or Return picks the tile under it, Escape
+drops a pick. See quenlow(6).
 </translation>
     </message>
     <message>

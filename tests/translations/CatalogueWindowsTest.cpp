@@ -149,6 +149,30 @@ TEST_P(Catalogue, EveryCharacterHasAGlyphInTheGamesFaces) {
   }
 }
 
+// How many terminal columns a line takes: two for each wide (East Asian) character.
+int Columns(const QString& line) {
+  int columns = 0;
+  for (const char32_t c : line.toUcs4()) {
+    const bool wide = (c >= 0x1100 && c <= 0x115f) || (c >= 0x2e80 && c <= 0xa4cf) ||
+                      (c >= 0xac00 && c <= 0xd7a3) || (c >= 0xf900 && c <= 0xfaff) ||
+                      (c >= 0xfe30 && c <= 0xfe4f) || (c >= 0xff00 && c <= 0xff60) ||
+                      (c >= 0xffe0 && c <= 0xffe6);
+    columns += wide ? 2 : 1;
+  }
+  return columns;
+}
+
+// The help the command line prints, laid out in lines, fits a terminal of 80 columns.
+TEST_P(Catalogue, TheCommandLinesHelpFitsEightyColumns) {
+  const std::string source(texts::kUsage.Source);
+  const QString help =
+      catalogue_.translate(std::string(texts::kUsage.Context).c_str(), source.c_str());
+  ASSERT_FALSE(help.isEmpty());
+  for (const QString& line : help.split(QLatin1Char('\n'))) {
+    EXPECT_LE(Columns(line), 80) << line.toStdString();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Listed, Catalogue, ::testing::ValuesIn(ListedLanguages()), NameOf);
 
 TEST(Catalogues, ThePlayersLanguageComesFirstThenTheFallbackThenChinese) {
