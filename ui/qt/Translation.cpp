@@ -148,8 +148,9 @@ bool UseLanguage(const LanguageCode& language) {
   if (!language.empty()) {
     inUse.Chosen = Load(Files().Game(language));
     found = inUse.Chosen != nullptr;
-    if (found && language != Rules().Fallback)
+    if (found && language != Rules().Fallback) {
       inUse.Fallback = Load(Files().Game(Rules().Fallback));
+    }
   }
   SetToolkitCatalogue(found ? language : LanguageCode());
   return found;
