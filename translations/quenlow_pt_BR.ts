@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>关于</source>
-        <extracomment>Title of the about window.</extracomment>
+        <extracomment>Title of the about window, 319 px wide.</extracomment>
         <translation>Sobre</translation>
     </message>
     <message>
@@ -44,22 +44,22 @@
     </message>
     <message>
         <source>Cancel</source>
-        <extracomment>Button of the name box: the record is kept without a name.</extracomment>
+        <extracomment>Button of the name box: the record is kept without a name (75 px or wider).</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <extracomment>Button of the question box; its access key differs from No&apos;s.</extracomment>
+        <extracomment>Button of the question box (75 px or wider); its access key differs from No&apos;s.</extracomment>
         <translation>&amp;Sim</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <extracomment>Button of the question box; its access key differs from Yes&apos;s.</extracomment>
+        <extracomment>Button of the question box (75 px or wider); its access key differs from Yes&apos;s.</extracomment>
         <translation>&amp;Não</translation>
     </message>
     <message>
         <source>Information</source>
-        <extracomment>Title of the question box.</extracomment>
+        <extracomment>Title of the question box (the box grows to fit).</extracomment>
         <translation>Informação</translation>
     </message>
 </context>
@@ -116,7 +116,7 @@ a seleção. Veja quenlow(6).
     <name>Leaderboard</name>
     <message>
         <source>排行榜</source>
-        <extracomment>Title of the leaderboard window.</extracomment>
+        <extracomment>Title of the leaderboard window, 269 px wide with its frame.</extracomment>
         <translation>Recordes</translation>
     </message>
     <message>
@@ -157,7 +157,7 @@ a seleção. Veja quenlow(6).
     <name>Menu</name>
     <message>
         <source>游戏(&amp;G)</source>
-        <extracomment>Menu bar: the title of the game menu (new games, leaderboard). The five titles on the bar (this, Tools, Help, About, Exit) each keep one access key (&amp;), all five different.</extracomment>
+        <extracomment>Menu bar: the title of the game menu (new games, leaderboard). The five titles on the bar (this, Tools, Help, About, Exit) share its 640 px and each keep one access key (&amp;), all five different.</extracomment>
         <translation>&amp;Jogo</translation>
     </message>
     <message>
@@ -167,42 +167,42 @@ a seleção. Veja quenlow(6).
     </message>
     <message>
         <source>简单</source>
-        <extracomment>Game menu (F2): starts an easy game. Also spoken as the difficulty of a new game.</extracomment>
+        <extracomment>Game menu (F2): starts an easy game (the menu grows to fit). Also spoken as the difficulty of a new game.</extracomment>
         <translation>Fácil</translation>
     </message>
     <message>
         <source>普通</source>
-        <extracomment>Game menu (F3): starts a normal game. Also spoken as the difficulty of a new game.</extracomment>
+        <extracomment>Game menu (F3): starts a normal game (the menu grows to fit). Also spoken as the difficulty of a new game.</extracomment>
         <translation>Normal</translation>
     </message>
     <message>
         <source>困难</source>
-        <extracomment>Game menu (F4): starts a hard game. Also spoken as the difficulty of a new game.</extracomment>
+        <extracomment>Game menu (F4): starts a hard game (the menu grows to fit). Also spoken as the difficulty of a new game.</extracomment>
         <translation>Difícil</translation>
     </message>
     <message>
         <source>排行榜</source>
-        <extracomment>Game menu: opens the leaderboard, the best score of each difficulty with its player&apos;s name.</extracomment>
+        <extracomment>Game menu: opens the leaderboard, the best score of each difficulty with its player&apos;s name (the menu grows to fit).</extracomment>
         <translation>Recordes</translation>
     </message>
     <message>
         <source>自动消除一对</source>
-        <extracomment>Tools menu (F6): the game removes one pair that can be joined.</extracomment>
+        <extracomment>Tools menu (F6): the game removes one pair that can be joined (the menu grows to fit).</extracomment>
         <translation>Remover um par</translation>
     </message>
     <message>
         <source>提示</source>
-        <extracomment>Tools menu (F7): marks two tiles that can be joined.</extracomment>
+        <extracomment>Tools menu (F7): marks two tiles that can be joined (the menu grows to fit).</extracomment>
         <translation>Dica</translation>
     </message>
     <message>
         <source>洗牌</source>
-        <extracomment>Tools menu (F8): shuffles the tiles left on the board.</extracomment>
+        <extracomment>Tools menu (F8): shuffles the tiles left on the board (the menu grows to fit).</extracomment>
         <translation>Embaralhar</translation>
     </message>
     <message>
         <source>暂停</source>
-        <extracomment>Tools menu (F9), ticked while the game is paused: pauses and resumes.</extracomment>
+        <extracomment>Tools menu (F9), ticked while the game is paused: pauses and resumes (the menu grows to fit).</extracomment>
         <translation>Pausa</translation>
     </message>
     <message>
@@ -273,7 +273,7 @@ a seleção. Veja quenlow(6).
     <name>New record</name>
     <message>
         <source>破纪录</source>
-        <extracomment>Title of the box that asks a new record holder&apos;s name.</extracomment>
+        <extracomment>Title of the box that asks a new record holder&apos;s name (the box is at least 300 px wide).</extracomment>
         <translation>Novo recorde</translation>
     </message>
     <message>

@@ -78,26 +78,32 @@ namespace texts {
 
 // The menu: titles with their access keys, and the commands.
 //: Menu bar: the title of the game menu (new games, leaderboard). The five titles on the bar
-//: (this, Tools, Help, About, Exit) each keep one access key (&), all five different.
+//: (this, Tools, Help, About, Exit) share its 640 px and each keep one access key (&), all five
+//: different.
 inline constexpr Phrase kGameMenu = QUENLOW_TEXT("Menu", "游戏(&G)");
 //: Menu bar: the title of the tools menu (remove a pair, hint, shuffle, pause). One access key,
 //: different from the other titles on the bar.
 inline constexpr Phrase kFunctionMenu = QUENLOW_TEXT("Menu", "功能(&T)");
-//: Game menu (F2): starts an easy game. Also spoken as the difficulty of a new game.
+//: Game menu (F2): starts an easy game (the menu grows to fit). Also spoken as the difficulty
+//: of a new game.
 inline constexpr Phrase kEasyCommand = QUENLOW_TEXT("Menu", "简单");
-//: Game menu (F3): starts a normal game. Also spoken as the difficulty of a new game.
+//: Game menu (F3): starts a normal game (the menu grows to fit). Also spoken as the difficulty
+//: of a new game.
 inline constexpr Phrase kNormalCommand = QUENLOW_TEXT("Menu", "普通");
-//: Game menu (F4): starts a hard game. Also spoken as the difficulty of a new game.
+//: Game menu (F4): starts a hard game (the menu grows to fit). Also spoken as the difficulty
+//: of a new game.
 inline constexpr Phrase kHardCommand = QUENLOW_TEXT("Menu", "困难");
-//: Game menu: opens the leaderboard, the best score of each difficulty with its player's name.
+//: Game menu: opens the leaderboard, the best score of each difficulty with its player's name
+//: (the menu grows to fit).
 inline constexpr Phrase kLeaderboardCommand = QUENLOW_TEXT("Menu", "排行榜");
-//: Tools menu (F6): the game removes one pair that can be joined.
+//: Tools menu (F6): the game removes one pair that can be joined (the menu grows to fit).
 inline constexpr Phrase kRemovePairCommand = QUENLOW_TEXT("Menu", "自动消除一对");
-//: Tools menu (F7): marks two tiles that can be joined.
+//: Tools menu (F7): marks two tiles that can be joined (the menu grows to fit).
 inline constexpr Phrase kHintCommand = QUENLOW_TEXT("Menu", "提示");
-//: Tools menu (F8): shuffles the tiles left on the board.
+//: Tools menu (F8): shuffles the tiles left on the board (the menu grows to fit).
 inline constexpr Phrase kShuffleCommand = QUENLOW_TEXT("Menu", "洗牌");
-//: Tools menu (F9), ticked while the game is paused: pauses and resumes.
+//: Tools menu (F9), ticked while the game is paused: pauses and resumes (the menu grows to
+//: fit).
 inline constexpr Phrase kPauseCommand = QUENLOW_TEXT("Menu", "暂停");
 //: Menu bar, a command of its own: shows the rules in a message box. One access key, different
 //: from the other titles on the bar.
@@ -154,7 +160,7 @@ inline constexpr Phrase kHelp = QUENLOW_TEXT(
     "将2个相同图片连接，连接线不超过3根直线，就可以成功消除这2个图片，全部图片消除后，完成。");
 
 // The name box of a new record: its title, and the prompt of each difficulty.
-//: Title of the box that asks a new record holder's name.
+//: Title of the box that asks a new record holder's name (the box is at least 300 px wide).
 inline constexpr Phrase kRecordTitle = QUENLOW_TEXT("New record", "破纪录");
 //: Prompt above the name field after a new easy record; the field is 280 px wide and the box
 //: grows to fit a longer prompt.
@@ -170,17 +176,17 @@ inline constexpr Phrase kHardRecordPrompt =
 // The buttons and the title of the boxes; the game has always shown them in English.
 //: Button of the message boxes and the name box (75 px or wider).
 inline constexpr Phrase kOkButton = QUENLOW_TEXT("Box", "OK");
-//: Button of the name box: the record is kept without a name.
+//: Button of the name box: the record is kept without a name (75 px or wider).
 inline constexpr Phrase kCancelButton = QUENLOW_TEXT("Box", "Cancel");
-//: Button of the question box; its access key differs from No's.
+//: Button of the question box (75 px or wider); its access key differs from No's.
 inline constexpr Phrase kYesButton = QUENLOW_TEXT("Box", "&Yes");
-//: Button of the question box; its access key differs from Yes's.
+//: Button of the question box (75 px or wider); its access key differs from Yes's.
 inline constexpr Phrase kNoButton = QUENLOW_TEXT("Box", "&No");
-//: Title of the question box.
+//: Title of the question box (the box grows to fit).
 inline constexpr Phrase kQuestionTitle = QUENLOW_TEXT("Box", "Information");
 
 // The leaderboard window.
-//: Title of the leaderboard window.
+//: Title of the leaderboard window, 269 px wide with its frame.
 inline constexpr Phrase kLeaderboardTitle = QUENLOW_TEXT("Leaderboard", "排行榜");
 //: Leaderboard: the title of the easy row, before its score; 11 px type in 68 px.
 inline constexpr Phrase kEasyRow = QUENLOW_TEXT("Leaderboard", "简单级：");
@@ -194,7 +200,7 @@ inline constexpr Phrase kResetButton = QUENLOW_TEXT("Leaderboard", "重新计分
 inline constexpr Phrase kLeaderboardClose = QUENLOW_TEXT("Leaderboard", "确定");
 
 // The about window; the rules are laid out in lines that fit its text box.
-//: Title of the about window.
+//: Title of the about window, 319 px wide.
 inline constexpr Phrase kAboutTitle = QUENLOW_TEXT("About", "关于");
 //: About window: the caption before the home page's address, right-aligned; 12 px type in 88 px.
 inline constexpr Phrase kHomePageCaption = QUENLOW_TEXT("About", "主页:");

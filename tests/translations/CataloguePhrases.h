@@ -4,9 +4,9 @@
 
 #pragma once
 // Every phrase the code marks, as lupdate draws them into a translation catalogue's source
-// (.ts): each message's context and Chinese wording, in the file's order. The catalogue check
-// (check_catalogues.sh) keeps the committed .ts files what lupdate draws from the code now, so
-// the list is written down nowhere but in the code.
+// (.ts): each message's context, Chinese wording and note for translators, in the file's order.
+// The catalogue check (check_catalogues.sh) keeps the committed .ts files what lupdate draws
+// from the code now, so the list is written down nowhere but in the code.
 
 #include <QFile>
 #include <QString>
@@ -19,6 +19,7 @@ namespace quenlow::testing {
 struct CataloguePhrase {
   std::string Context;
   std::string Source;
+  std::string Note;  // the note for translators
 };
 
 // The committed source of the given language's catalogue.
@@ -38,7 +39,9 @@ inline std::vector<CataloguePhrase> CataloguePhrases(const QString& path) {
     if (xml.name() == QLatin1String("name")) {
       context = xml.readElementText().toStdString();
     } else if (xml.name() == QLatin1String("source")) {
-      phrases.push_back({context, xml.readElementText().toStdString()});
+      phrases.push_back({context, xml.readElementText().toStdString(), {}});
+    } else if (xml.name() == QLatin1String("extracomment") && !phrases.empty()) {
+      phrases.back().Note = xml.readElementText().toStdString();
     }
   }
   if (xml.hasError()) return {};

@@ -122,7 +122,7 @@ TEST_P(Catalogue, TranslatesEveryPhraseKeepingItsPiecesAndAccessKeys) {
   const auto phrases = testing::CataloguePhrases(testing::CatalogueSource(GetParam().c_str()));
   ASSERT_FALSE(phrases.empty());
   std::map<std::string, QString> keysOfContext;  // the phrases of a context share one place
-  for (const auto& [context, source] : phrases) {
+  for (const auto& [context, source, note] : phrases) {
     SCOPED_TRACE(context + " | " + source);
     const QString wording = catalogue_.translate(context.c_str(), source.c_str());
     const QString original = QString::fromStdString(source);
@@ -141,7 +141,7 @@ TEST_P(Catalogue, TranslatesEveryPhraseKeepingItsPiecesAndAccessKeys) {
 TEST_P(Catalogue, EveryCharacterHasAGlyphInTheGamesFaces) {
   const std::vector<QRawFont> faces = InstalledFaces(ArialFont(11));
   ASSERT_FALSE(faces.empty());
-  for (const auto& [context, source] :
+  for (const auto& [context, source, note] :
        testing::CataloguePhrases(testing::CatalogueSource(GetParam().c_str()))) {
     const QString wording = catalogue_.translate(context.c_str(), source.c_str());
     EXPECT_EQ(MissingGlyphs(wording, faces), QString())
