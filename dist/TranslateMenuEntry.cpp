@@ -32,10 +32,12 @@ using quenlow::Phrase;
 constexpr const char* kOwnLanguage = "zh_CN";
 
 struct Catalogues {
-  QString Fallback;
-  QStringList Languages;  // all but the fallback, which gives the untranslated wording
-  QStringList Listed;     // all of them, as the list has them
+  QString Fallback;    // its wording is the untranslated one
+  QStringList Listed;  // the languages, as the list has them
   std::map<QString, std::unique_ptr<QTranslator>> Loaded;
+
+  // Every language the files speak: the game's own first, then the listed ones.
+  QStringList All() const { return QStringList{QLatin1String(kOwnLanguage)} + Listed; }
 
   // The phrase in a language; the source in the game's own.
   QString Wording(const QString& language, const Phrase& phrase) const {
@@ -61,14 +63,14 @@ QString XmlEscaped(QString text) {
 }
 
 // The lines a marked template line becomes: one for the untranslated value, then one for each
-// language that words it otherwise. `line(language, wording)`; an empty language is the
-// untranslated one.
+// language that words it otherwise (the fallback language itself never does). `line(language,
+// wording)`; an empty language is the untranslated one.
 template <typename Line>
 QStringList Expanded(const Catalogues& catalogues, const Phrase& phrase, Line line) {
   const QString fallback = catalogues.Wording(catalogues.Fallback, phrase);
   if (fallback.isEmpty()) return {};
   QStringList lines{line(QString(), fallback)};
-  for (const QString& language : QStringList{QLatin1String(kOwnLanguage)} + catalogues.Languages) {
+  for (const QString& language : catalogues.All()) {
     const QString wording = catalogues.Wording(language, phrase);
     if (!wording.isEmpty() && wording != fallback) lines << line(language, wording);
   }
@@ -101,7 +103,7 @@ std::optional<QStringList> Translate(const QString& templateLine, const Catalogu
   }
   if (const auto match = languages.match(templateLine); match.hasMatch()) {
     QStringList lines;
-    for (const QString& language : QStringList{QLatin1String(kOwnLanguage)} + catalogues.Listed) {
+    for (const QString& language : catalogues.All()) {
       lines << match.captured(1) + QStringLiteral("<lang>%1</lang>").arg(language);
     }
     return lines;
@@ -116,6 +118,27 @@ int Fail(const QString& message) {
   return 1;
 }
 
+// The listed languages' catalogues and the fallback named in the folder's aliases file; an
+// error message when one cannot be read.
+std::optional<QString> Load(const QString& folder, const QStringList& languages,
+                            Catalogues& catalogues) {
+  QFile aliases(folder + QStringLiteral("/ALIASES"));
+  if (!aliases.open(QIODevice::ReadOnly)) return QStringLiteral("no ") + aliases.fileName();
+  catalogues.Fallback =
+      QString::fromStdString(quenlow::ReadLanguageRules(aliases.readAll().toStdString()).Fallback);
+  catalogues.Listed = languages;
+  for (const QString& language : languages) {
+    auto translator = std::make_unique<QTranslator>();
+    const QString file = QStringLiteral("%1/quenlow_%2.qm").arg(folder, language);
+    if (!translator->load(file)) return QStringLiteral("cannot read ") + file;
+    catalogues.Loaded.emplace(language, std::move(translator));
+  }
+  if (!catalogues.Loaded.contains(catalogues.Fallback)) {
+    return QStringLiteral("the fallback language is not among the languages");
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,28 +147,13 @@ int main(int argc, char** argv) {
   if (arguments.size() < 4) {
     return Fail(QStringLiteral("usage: <template> <output> <catalogue folder> <language>..."));
   }
-  const QString folder = arguments.at(3);
-  QFile aliases(folder + QStringLiteral("/ALIASES"));
-  if (!aliases.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("no ") + aliases.fileName());
   Catalogues catalogues;
-  catalogues.Fallback =
-      QString::fromStdString(quenlow::ReadLanguageRules(aliases.readAll().toStdString()).Fallback);
-  catalogues.Listed = arguments.mid(4);
-  for (const QString& language : catalogues.Listed) {
-    auto translator = std::make_unique<QTranslator>();
-    const QString file = QStringLiteral("%1/quenlow_%2.qm").arg(folder, language);
-    if (!translator->load(file)) return Fail(QStringLiteral("cannot read ") + file);
-    catalogues.Loaded.emplace(language, std::move(translator));
-  }
-  if (!catalogues.Loaded.contains(catalogues.Fallback)) {
-    return Fail(QStringLiteral("the fallback language is not among the languages"));
-  }
-  catalogues.Languages = catalogues.Listed;
-  catalogues.Languages.removeAll(catalogues.Fallback);
+  if (const auto error = Load(arguments.at(3), arguments.mid(4), catalogues)) return Fail(*error);
 
   QFile input(arguments.at(1));
-  if (!input.open(QIODevice::ReadOnly | QIODevice::Text))
+  if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) {
     return Fail(QStringLiteral("no ") + input.fileName());
+  }
   QStringList output;
   const QStringList lines = QString::fromUtf8(input.readAll()).split(QLatin1Char('\n'));
   for (qsizetype number = 0; number < lines.size(); ++number) {

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QFontInfo>
 #include <QKeySequence>
 #include <QLabel>
@@ -48,14 +47,12 @@
 namespace quenlow {
 namespace {
 
-// The languages the translations list, read from the list itself.
+// The languages the translations list, as the build read them.
 std::vector<std::string> ListedLanguages() {
   std::vector<std::string> languages;
-  QFile list(QStringLiteral(QUENLOW_TRANSLATIONS_DIR "/LINGUAS"));
-  if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) return languages;
-  while (!list.atEnd()) {
-    const QString line = QString::fromUtf8(list.readLine()).section(QLatin1Char('#'), 0, 0);
-    if (!line.trimmed().isEmpty()) languages.push_back(line.trimmed().toStdString());
+  for (const QString& code :
+       QStringLiteral(QUENLOW_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    languages.push_back(code.toStdString());
   }
   return languages;
 }

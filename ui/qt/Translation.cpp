@@ -11,7 +11,6 @@
 #include <QTranslator>
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "scores/ProgramPath.h"
 
@@ -56,6 +55,7 @@ MappedFile Map(const QString& path) {
 // The files opened so far, each once, and kept mapped while the game runs.
 class Shelf {
  public:
+  Shelf() { RegisterCatalogues(); }
   QByteArrayView Game(const LanguageCode& language) {
     const QString name = QStringLiteral("quenlow_%1.qm").arg(QString::fromStdString(language));
     return Find(name, [&] {
@@ -69,6 +69,12 @@ class Shelf {
     return Find(name, [&] {
       return Map(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QLatin1Char('/') + name);
     });
+  }
+  // The aliases and the fallback, built in beside the catalogues.
+  LanguageRules Rules() const {
+    QFile aliases(QStringLiteral(":/translations/ALIASES"));
+    if (!aliases.open(QIODevice::ReadOnly)) return LanguageRules();
+    return ReadLanguageRules(aliases.readAll().toStdString());
   }
 
  private:
@@ -87,17 +93,11 @@ Shelf& Files() {
 }
 
 const LanguageRules& Rules() {
-  static const LanguageRules rules = [] {
-    RegisterCatalogues();
-    QFile aliases(QStringLiteral(":/translations/ALIASES"));
-    if (!aliases.open(QIODevice::ReadOnly)) return LanguageRules();
-    return ReadLanguageRules(aliases.readAll().toStdString());
-  }();
+  static const LanguageRules rules = Files().Rules();
   return rules;
 }
 
 bool HasGameCatalogue(const LanguageCode& language) {
-  RegisterCatalogues();
   return !Files().Game(language).isEmpty();
 }
 
@@ -140,7 +140,6 @@ void SetToolkitCatalogue(const LanguageCode& language) {
 }  // namespace
 
 bool UseLanguage(const LanguageCode& language) {
-  RegisterCatalogues();
   InUse& inUse = Catalogues();
   inUse.Chosen.reset();
   inUse.Fallback.reset();
